@@ -1,0 +1,161 @@
+// Input streams: a file read through a buffer, with one byte of look-ahead.
+#include "platform.h"
+#include "quelvar.h"
+#include "streams.h"
+
+#include <algorithm>
+#include <cstring>
+
+#ifndef QUELVAR_BUFFER_SIZE
+#define QUELVAR_BUFFER_SIZE 65536
+#endif
+
+namespace quelvar {
+
+namespace {
+
+constexpr std::size_t bufferSize = QUELVAR_BUFFER_SIZE;
+static_assert(bufferSize > 0, "the stream buffer needs room for a byte");
+
+}  // namespace
+
+InStream inputStream;
+InStream outputStream;
+InStream answerStream;
+
+InStream::InStream() = default;
+
+InStream::~InStream()
+{
+    Close();
+}
+
+void InStream::Open(const std::string& name, StreamRole role)
+{
+    Close();
+    name_ = name;
+    role_ = role;
+    current_ = EndMarker;
+    file_ = platform::OpenForReading(name);
+    if (file_ == platform::noFile) {
+        if (role == OutputFile)
+            Report(PresentationError, "File not found " + name);
+        return;
+    }
+    if (!buffer_)
+        buffer_.reset(new unsigned char[bufferSize]);
+    next_ = end_ = buffer_.get();
+    finished_ = false;
+    Refill();
+}
+
+// Loads the next block of the file into the buffer and makes its first byte
+// the current character, or marks the end of the content.
+void InStream::Refill()
+{
+    current_ = EndMarker;
+    if (finished_)
+        return;
+    std::ptrdiff_t count = platform::Read(file_, buffer_.get(), bufferSize);
+    if (count < 0)
+        Report(Fail, "Read error" + name_);
+    const unsigned char* start = buffer_.get();
+    const unsigned char* stop = start + count;
+    // The content ends at the first byte 26; nothing after it is delivered.
+    if (const void* marker = std::memchr(start, EndMarker, static_cast<std::size_t>(count))) {
+        stop = static_cast<const unsigned char*>(marker);
+        finished_ = true;
+    }
+    if (count == 0)
+        finished_ = true;
+    if (start == stop) {
+        next_ = end_ = start;
+        return;
+    }
+    current_ = *start;
+    next_ = start + 1;
+    end_ = stop;
+}
+
+void InStream::LoadNext()
+{
+    if (next_ < end_)
+        current_ = *next_++;
+    else
+        Refill();
+}
+
+unsigned char InStream::Advance()
+{
+    unsigned char result = current_;
+    if (!AtEnd())
+        LoadNext();
+    return result;
+}
+
+void InStream::SkipChars(const CharSet& set)
+{
+    while (!AtEnd() && set.Contains(current_)) {
+        const unsigned char* p = std::find_if_not(next_, end_, [&](unsigned char byte) {
+            return set.Contains(byte);
+        });
+        next_ = p;
+        LoadNext();
+    }
+}
+
+bool InStream::AtEndAfterBlanks()
+{
+    SkipChars(Blanks);
+    return AtEnd();
+}
+
+std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
+{
+    SkipChars(skipSet);
+    if (AtEnd() && !stopSet.Contains(EndMarker))
+        Report(PresentationError, "Unexpected end-of-file");
+    std::string token;
+    while (!AtEnd() && !stopSet.Contains(current_)) {
+        // The current character is next_[-1]: append it with the run behind it.
+        const unsigned char* p = std::find_if(next_, end_, [&](unsigned char byte) {
+            return stopSet.Contains(byte);
+        });
+        token.append(reinterpret_cast<const char*>(next_ - 1), reinterpret_cast<const char*>(p));
+        next_ = p;
+        LoadNext();
+    }
+    return token;
+}
+
+void InStream::Report(unsigned char outcome, const std::string& message) const
+{
+    if (role_ == OutputFile)
+        ReportVerdict(outcome, message);
+    ReportVerdict(Fail, message + " (" + name_ + ")");
+}
+
+void InStream::Close()
+{
+    if (file_ == platform::noFile)
+        return;
+    platform::Close(file_);
+    file_ = platform::noFile;
+}
+
+void InStream::ReleaseMemory()
+{
+    std::string().swap(name_);
+    buffer_.reset();
+    next_ = end_ = nullptr;
+}
+
+bool IsReadByAStream(std::FILE* file)
+{
+    for (const InStream* stream : {&inputStream, &outputStream, &answerStream})
+        if (stream->file_ != platform::noFile && platform::SameFile(file, stream->file_))
+            return true;
+    return false;
+}
+
+}  // namespace quelvar

@@ -1,0 +1,200 @@
+// QUELVAR: a library for answer verifiers of programming contests.
+//
+// A verifier is started by the testing system as
+//     verifier <INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]
+// and ends every run with exactly one verdict, told on the console, in the
+// result file and in the exit code. The smallest verifier:
+//
+//     int main(int argc, char* argv[]) {
+//         quelvar::StartUp(argc, argv);
+//         ... read quelvar::outputStream and quelvar::answerStream ...
+//         quelvar::ReportVerdict(quelvar::Accepted, "");
+//     }
+//
+// Every problem the library meets ends the run through ReportVerdict: nothing
+// throws, nothing returns an error code. Bytes are bytes throughout: no
+// locale, no line-end translation, no character-set conversion.
+#ifndef QUELVAR_QUELVAR_H
+#define QUELVAR_QUELVAR_H
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quelvar {
+
+// ---- Byte sets ------------------------------------------------------------
+
+// A set of byte values, tested with one table lookup.
+class CharSet {
+public:
+    constexpr CharSet() = default;
+    // The set of the bytes of `bytes`; pass a std::string_view with an
+    // explicit length to include the byte 0.
+    constexpr explicit CharSet(std::string_view bytes)
+    {
+        for (char byte : bytes)
+            member_[static_cast<unsigned char>(byte)] = true;
+    }
+
+    constexpr bool Contains(unsigned char byte) const { return member_[byte]; }
+
+    // Set union.
+    constexpr CharSet operator|(const CharSet& other) const
+    {
+        CharSet both = *this;
+        for (int byte = 0; byte < 256; ++byte)
+            both.member_[byte] = member_[byte] || other.member_[byte];
+        return both;
+    }
+
+private:
+    bool member_[256] = {};
+};
+
+// The four blanks that separate tokens: tab, line feed, carriage return, space.
+inline constexpr CharSet Blanks{std::string_view("\t\n\r ")};
+
+// The current character of a stream whose content is exhausted. A file's
+// content also ends at its first byte 26, so a stream never delivers it.
+inline constexpr unsigned char EndMarker = 26;
+
+// Maps a to z to A to Z and leaves every other byte as it is.
+std::string UpperAscii(std::string text);
+
+// ---- Verdicts -------------------------------------------------------------
+
+enum Outcome : unsigned char {
+    Accepted = 0,           // "ok ", exit code 0
+    WrongAnswer = 1,        // "wrong answer ", exit code 1
+    PresentationError = 2,  // "wrong output format ", exit code 2
+    Fail = 3,               // "FAIL ": a fault of the jury or the verifier, exit code 3
+    ExtraOutput = 4,        // reported and written as PresentationError
+};
+
+// XML result names by code; only codes 0 to 3 are ever written.
+inline constexpr std::string_view outcomeNames[8] = {
+    "accepted",      "wrong-answer",        "presentation-error", "fail",
+    "run-time-error", "time-limit-exceeded", "compilation-error",  "security-violation",
+};
+
+// Ends the run with a verdict: writes the console line, or the result file
+// when one was named, closes the streams and exits. Accepted becomes
+// ExtraOutput when the output holds more than blanks after what was read;
+// codes above 4 become Fail with "What is the code ??? ". Never returns.
+[[noreturn]] void ReportVerdict(unsigned char code, const std::string& comment);
+
+// Sets the text attribute (Windows console colours: 7 grey, 10 light green,
+// 11 light cyan, 12 light red) of standard output; ignored when it is no
+// console or terminal.
+void SetConsoleColor(std::uint16_t attribute);
+
+// Writes `text` to standard output in colour `attribute`, then returns to 7.
+// Does nothing when a result file is named: the file carries the verdict.
+void WriteColored(std::uint16_t attribute, std::string_view text);
+
+// Writes `text` for an XML element's content: bytes below 32 become ".",
+// "&" becomes "&amp;", "<" becomes "&lt;", bytes of 128 or more become "?".
+void WriteXmlEscaped(std::FILE* file, std::string_view text);
+
+// ---- Input streams --------------------------------------------------------
+
+// Whose file a stream reads. A problem with the contestant's output is
+// reported as the caller asks; one with the jury's input or answer is Fail.
+enum StreamRole : unsigned char {
+    InputFile = 0,
+    OutputFile = 1,
+    AnswerFile = 2,
+};
+
+// One file read as bytes with one byte of look-ahead, the current character.
+// A stream that was never opened is at its end.
+class InStream {
+public:
+    InStream();
+    ~InStream();
+    InStream(const InStream&) = delete;
+    InStream& operator=(const InStream&) = delete;
+
+    // Opens `name` for reading and loads the first character. An output file
+    // that cannot be opened ends the run ("File not found " + name); an input
+    // or answer file that cannot be opened gives an empty stream.
+    void Open(const std::string& name, StreamRole role);
+
+    // The current character; EndMarker at the end.
+    unsigned char Current() const { return current_; }
+
+    // Returns the current character and moves to the next. At the end it
+    // returns EndMarker and stays there.
+    unsigned char Advance();
+
+    // True when the content is exhausted.
+    bool AtEnd() const { return current_ == EndMarker; }
+
+    // Advances while the current character is in `set`; stops at the end.
+    void SkipChars(const CharSet& set);
+
+    // Skips Blanks, then tells whether the stream is at its end.
+    bool AtEndAfterBlanks();
+
+    // Skips bytes of `skipSet`, then returns the bytes up to the first byte of
+    // `stopSet`, which stays the current character. Reaching the end before a
+    // token starts is reported ("Unexpected end-of-file") unless EndMarker is
+    // in `stopSet`, in which case the token may be empty.
+    std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
+
+    // Ends the run with a problem of this stream: the outcome and message as
+    // they are for the output; Fail with " (name)" added for input and answer.
+    [[noreturn]] void Report(unsigned char outcome, const std::string& message) const;
+
+    // Closes the file, if one is open.
+    void Close();
+
+    const std::string& Name() const { return name_; }
+    StreamRole Role() const { return role_; }
+
+private:
+    void LoadNext();
+    void Refill();
+    void ReleaseMemory();
+    friend void ShutDown();
+    friend bool IsReadByAStream(std::FILE* file);
+
+    unsigned char current_ = EndMarker;
+    std::intptr_t file_ = -1;  // the platform's file handle, -1 when none
+    std::string name_;
+    StreamRole role_ = InputFile;
+
+    // Bytes [next_, end_) of the buffer follow the current character, which
+    // is next_[-1] while the stream is not at its end; none of them is a 26.
+    // finished_ is set once the file has shown the end of its content.
+    std::unique_ptr<unsigned char[]> buffer_;
+    const unsigned char* next_ = nullptr;
+    const unsigned char* end_ = nullptr;
+    bool finished_ = true;
+};
+
+extern InStream inputStream;   // argument 1, role InputFile
+extern InStream outputStream;  // argument 2, role OutputFile
+extern InStream answerStream;  // argument 3, role AnswerFile
+
+// ---- Start-up and run settings --------------------------------------------
+
+// Argument 4; empty when the console carries the verdict.
+extern std::string resultFileName;
+// Argument 5 was -appes (in any case): the result file is XML.
+extern bool xmlResult;
+
+// The first statement of a verifier's main: checks the command line (a bad
+// one is Fail with the usage message), fills the settings and opens the three
+// streams. Arranges that ShutDown runs once at process exit.
+void StartUp(int argc, char* argv[]);
+
+// Releases the library's strings and buffers; runs at process exit.
+void ShutDown();
+
+}  // namespace quelvar
+
+#endif

@@ -1,0 +1,76 @@
+// The result file, in its plain and its XML form.
+#include "result_file.h"
+
+#include "platform.h"
+#include "quelvar.h"
+#include "streams.h"
+
+namespace quelvar {
+
+namespace {
+
+void Write(std::FILE* file, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), file);
+}
+
+void WritePlain(std::FILE* file, unsigned char code, std::string_view verdictText,
+                std::string_view comment)
+{
+    Write(file, ".Quelvar Result Number = ");
+    std::fputc('0' + code, file);
+    Write(file, "\r\n.Result name (optional) = ");
+    Write(file, verdictText);
+    Write(file, "\r\n.Check Comments = ");
+    Write(file, comment);
+    Write(file, "\r\n");
+}
+
+void WriteXml(std::FILE* file, unsigned char code, std::string_view comment)
+{
+    Write(file, "<result outcome = \"");
+    Write(file, outcomeNames[code]);
+    Write(file, "\">");
+    WriteXmlEscaped(file, comment);
+    Write(file, "</result>\r\n");
+}
+
+}  // namespace
+
+void WriteXmlEscaped(std::FILE* file, std::string_view text)
+{
+    for (char c : text) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 32)
+            std::fputc('.', file);
+        else if (byte == '&')
+            Write(file, "&amp;");
+        else if (byte == '<')
+            Write(file, "&lt;");
+        else if (byte >= 128)
+            std::fputc('?', file);
+        else
+            std::fputc(byte, file);
+    }
+}
+
+bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
+                     std::string_view verdictText, std::string_view comment)
+{
+    std::FILE* file = platform::OpenForWriting(name);
+    if (file == nullptr)
+        return false;
+    // Truncating first would destroy the jury's answer if it were named twice.
+    if (IsReadByAStream(file) || !platform::Truncate(file)) {
+        std::fclose(file);
+        return false;
+    }
+    if (xml)
+        WriteXml(file, code, comment);
+    else
+        WritePlain(file, code, verdictText, comment);
+    bool written = std::ferror(file) == 0;
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace quelvar

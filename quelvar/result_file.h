@@ -1,0 +1,17 @@
+// The result file, in its plain and its XML form.
+#ifndef QUELVAR_RESULT_FILE_H
+#define QUELVAR_RESULT_FILE_H
+
+#include <string>
+#include <string_view>
+
+namespace quelvar {
+
+// Creates or truncates `name` and writes the verdict into it. False when
+// the file cannot be created, written or closed, or is one being read.
+bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
+                     std::string_view verdictText, std::string_view comment);
+
+}  // namespace quelvar
+
+#endif

@@ -1,0 +1,89 @@
+// Verdict reporting: the one way out of every run.
+#include "platform.h"
+#include "quelvar.h"
+#include "result_file.h"
+
+namespace quelvar {
+
+namespace {
+
+struct VerdictStyle {
+    std::string_view text;
+    std::uint16_t color;
+};
+
+constexpr VerdictStyle styles[] = {
+    {"ok ", 10},                    // Accepted
+    {"wrong answer ", 12},          // WrongAnswer
+    {"wrong output format ", 12},   // PresentationError
+    {"FAIL ", 12},                  // Fail
+    {"wrong output format ", 11},   // ExtraOutput
+};
+
+constexpr std::uint16_t plainColor = 7;
+
+// A failure to write the result file is reported as a second Fail; the
+// tone belongs to the run, not to each report.
+void BeepOnce()
+{
+    static bool sounded = false;
+    if (!sounded)
+        platform::Beep();
+    sounded = true;
+}
+
+}  // namespace
+
+void SetConsoleColor(std::uint16_t attribute)
+{
+    platform::SetTextAttribute(attribute);
+}
+
+void WriteColored(std::uint16_t attribute, std::string_view text)
+{
+    if (!resultFileName.empty())
+        return;
+    SetConsoleColor(attribute);
+    platform::WriteStandardOutput(text);
+    SetConsoleColor(plainColor);
+}
+
+void ReportVerdict(unsigned char code, const std::string& comment)
+{
+    if (code == Accepted && !outputStream.AtEndAfterBlanks())
+        ReportVerdict(ExtraOutput, comment);
+    if (code > ExtraOutput)
+        ReportVerdict(Fail, "What is the code ??? ");
+
+    // Whatever the program printed itself comes before the verdict line.
+    std::fflush(stdout);
+    if (code == Fail)
+        BeepOnce();
+    WriteColored(styles[code].color, styles[code].text);
+
+    std::string_view text = styles[code].text;
+    std::string_view written = comment;
+    if (code == ExtraOutput) {
+        code = PresentationError;
+        written = "Extra information in output file";
+    }
+    if (!resultFileName.empty() &&
+        !WriteResultFile(resultFileName, xmlResult, code, text, written)) {
+        // Told on the console, so that the result file is never tried twice.
+        resultFileName.clear();
+        ReportVerdict(Fail, "Can not write to Result file");
+    }
+
+    WriteColored(plainColor, std::string(written) + " ");
+    platform::WriteStandardOutput("\r\n");
+    if (code == Fail)
+        platform::ExitProcess(Fail);
+
+    inputStream.Close();
+    outputStream.Close();
+    answerStream.Close();
+    SetConsoleColor(plainColor);
+    platform::ExitProcess(code == Accepted || !resultFileName.empty() ? 0 : code);
+}
+
+}  // namespace quelvar

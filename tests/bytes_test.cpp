@@ -1,0 +1,46 @@
+// Byte sets and case mapping, which every comparison rests on.
+#include <quelvar/quelvar.h>
+
+#include <gtest/gtest.h>
+
+using quelvar::CharSet;
+
+TEST(CharSet, HoldsExactlyItsBytes)
+{
+    CharSet set(std::string_view("a\0\xFF", 3));
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(set.Contains(static_cast<unsigned char>(byte)),
+                  byte == 'a' || byte == 0 || byte == 255)
+            << byte;
+}
+
+TEST(CharSet, UnionHoldsTheBytesOfBoth)
+{
+    CharSet both = CharSet("ab") | CharSet("bc");
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(both.Contains(static_cast<unsigned char>(byte)),
+                  byte == 'a' || byte == 'b' || byte == 'c')
+            << byte;
+}
+
+TEST(CharSet, BlanksAreTabLineFeedCarriageReturnAndSpace)
+{
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(quelvar::Blanks.Contains(static_cast<unsigned char>(byte)),
+                  byte == 9 || byte == 10 || byte == 13 || byte == 32)
+            << byte;
+    EXPECT_FALSE(quelvar::Blanks.Contains(quelvar::EndMarker));
+}
+
+TEST(UpperAscii, FoldsOnlyAToZ)
+{
+    std::string every;
+    for (int byte = 0; byte < 256; ++byte)
+        every += static_cast<char>(byte);
+    std::string upper = quelvar::UpperAscii(every);
+    ASSERT_EQ(upper.size(), 256u);
+    for (int byte = 0; byte < 256; ++byte) {
+        int expected = byte >= 'a' && byte <= 'z' ? byte - 32 : byte;
+        EXPECT_EQ(static_cast<unsigned char>(upper[byte]), expected) << byte;
+    }
+}

@@ -1,0 +1,61 @@
+// Running a built verifier on fixture files and collecting what it left.
+#ifndef QUELVAR_TESTS_HARNESS_H
+#define QUELVAR_TESTS_HARNESS_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+struct Run {
+    int exitCode = -1;
+    std::string out;  // standard output, byte for byte
+};
+
+// Runs `program` with `args` in the directory `dir`, standard input empty,
+// and waits for it.
+Run RunProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& dir);
+
+// A fresh directory for one test, removed with it.
+class Scratch {
+public:
+    Scratch();
+    ~Scratch();
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    // The path of `name` inside the directory.
+    std::string Path(const std::string& name) const;
+    // Writes `bytes` to `name` and returns its path.
+    std::string Write(const std::string& name, const std::string& bytes) const;
+    // The bytes of `name`, or nothing when it does not exist.
+    std::optional<std::string> Read(const std::string& name) const;
+
+    const std::string& Dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+// The files of one verifier run, by the names the verifier is given: in.txt,
+// out.txt, ans.txt and res.txt. A file left out does not exist.
+struct Files {
+    std::optional<std::string> input, output, answer;
+};
+
+enum class ResultForm { None, Plain, Xml };
+
+struct Verdict {
+    int exitCode = -1;
+    std::string out;
+    std::optional<std::string> result;  // the result file, if one was written
+};
+
+// Writes `files` into a fresh directory and runs `program` on them there.
+Verdict RunVerifier(const std::string& program, const Files& files, ResultForm form);
+
+}  // namespace harness
+
+#endif

@@ -1,0 +1,117 @@
+// A verifier for the library's tests: it runs a script read from its input
+// file, so that one program reaches every stream operation and verdict.
+//
+//   token SKIP STOP S   logs "[" token "]"      skip SET S     SkipChars
+//   blanks S            logs AtEndAfterBlanks   atend S        logs AtEnd
+//   advance S           logs "<" byte ">"       current S      logs "(" byte ")"
+//   rest S              logs every byte left    close S        Close
+//   verdict CODE        ReportVerdict(CODE, log)
+//   report CODE S       S.Report(CODE, log)
+//
+// S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
+// digits, lf, space. A script that runs out reports Accepted with the log.
+#include <quelvar/quelvar.h>
+
+#include <string>
+
+using namespace quelvar;
+
+namespace {
+
+CharSet NamedSet(const std::string& name)
+{
+    if (name == "blanks")
+        return Blanks;
+    if (name == "end")
+        return CharSet(std::string_view("\x1A"));
+    if (name == "digits")
+        return CharSet("0123456789");
+    if (name == "lf")
+        return CharSet("\n");
+    if (name == "space")
+        return CharSet(" ");
+    if (name == "all") {
+        std::string every;
+        for (int byte = 0; byte < 256; ++byte)
+            every += static_cast<char>(byte);
+        return CharSet(every);
+    }
+    if (name != "none")
+        ReportVerdict(Fail, "probe: no set " + name);
+    return CharSet();
+}
+
+CharSet Set(const std::string& names)
+{
+    CharSet set;
+    for (std::size_t start = 0; start <= names.size();) {
+        std::size_t plus = names.find('+', start);
+        if (plus == std::string::npos)
+            plus = names.size();
+        set = set | NamedSet(names.substr(start, plus - start));
+        start = plus + 1;
+    }
+    return set;
+}
+
+std::string Word()
+{
+    return inputStream.ReadToken(Blanks, Blanks);
+}
+
+InStream& Stream()
+{
+    std::string name = Word();
+    if (name == "out")
+        return outputStream;
+    if (name == "ans")
+        return answerStream;
+    if (name == "in")
+        return inputStream;
+    ReportVerdict(Fail, "probe: no stream " + name);
+}
+
+unsigned char Code()
+{
+    return static_cast<unsigned char>(std::stoi(Word()));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    StartUp(argc, argv);
+    std::string log;
+    while (!inputStream.AtEndAfterBlanks()) {
+        std::string command = Word();
+        if (command == "token") {
+            CharSet skip = Set(Word());
+            CharSet stop = Set(Word());
+            log += "[" + Stream().ReadToken(skip, stop) + "]";
+        } else if (command == "skip") {
+            CharSet set = Set(Word());
+            Stream().SkipChars(set);
+        } else if (command == "blanks") {
+            log += Stream().AtEndAfterBlanks() ? "1" : "0";
+        } else if (command == "atend") {
+            log += Stream().AtEnd() ? "1" : "0";
+        } else if (command == "advance") {
+            log += "<" + std::to_string(Stream().Advance()) + ">";
+        } else if (command == "current") {
+            log += "(" + std::to_string(Stream().Current()) + ")";
+        } else if (command == "rest") {
+            for (InStream& stream = Stream(); !stream.AtEnd();)
+                log += static_cast<char>(stream.Advance());
+        } else if (command == "close") {
+            Stream().Close();
+        } else if (command == "verdict") {
+            ReportVerdict(Code(), log);
+        } else if (command == "report") {
+            unsigned char code = Code();
+            Stream().Report(code, log);
+        } else {
+            ReportVerdict(Fail, "probe: no command " + command);
+        }
+    }
+    ReportVerdict(Accepted, log);
+}

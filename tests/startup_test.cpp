@@ -1,0 +1,89 @@
+// The command line: usage failures, the result-file settings, missing files.
+#include "probe_case.h"
+
+#include <gtest/gtest.h>
+
+using harness::ResultForm;
+
+namespace {
+
+const std::string usageLine =
+    "FAIL Program must be run with the following arguments: "
+    "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]] \r\n";
+
+TEST(CommandLine, WrongArgumentsAreAFailOnTheConsole)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    const std::vector<std::vector<std::string>> commandLines = {
+        {},
+        {"in.txt", "in.txt"},
+        {"in.txt", "in.txt", "in.txt", "res.txt", "-appes", "x"},
+        {"in.txt", "in.txt", "in.txt", "res.txt", "-xml"},
+        {"in.txt", "in.txt", "in.txt", "res.txt", "appes"},
+    };
+    for (const std::vector<std::string>& args : commandLines) {
+        harness::Run run = harness::RunProgram(PROBE, args, scratch.Dir());
+        EXPECT_EQ(run.out, usageLine) << args.size();
+        EXPECT_EQ(run.exitCode, 3) << args.size();
+        EXPECT_EQ(scratch.Read("res.txt"), std::nullopt) << args.size();
+    }
+}
+
+TEST(CommandLine, TheXmlFlagIsReadInAnyCase)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "verdict 1");
+    scratch.Write("out.txt", "");
+    for (const char* flag : {"-Appes", "-APPES", "-aPpEs"}) {
+        harness::Run run = harness::RunProgram(
+            PROBE, {"in.txt", "out.txt", "ans.txt", "res.txt", flag}, scratch.Dir());
+        EXPECT_EQ(run.out, "\r\n") << flag;
+        EXPECT_EQ(run.exitCode, 0) << flag;
+        EXPECT_EQ(scratch.Read("res.txt"), "<result outcome = \"wrong-answer\"></result>\r\n")
+            << flag;
+    }
+}
+
+class MissingFiles : public testing::TestWithParam<ProbeCase> {};
+
+TEST_P(MissingFiles, AreTheContestantsOrNothing)
+{
+    ExpectProbe(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MissingFiles, testing::Values(
+    ProbeCase{"OutputOnConsole", "", std::nullopt, "", ResultForm::None,
+              "wrong output format File not found out.txt \r\n", std::nullopt, 2},
+    ProbeCase{"OutputPlain", "", std::nullopt, "", ResultForm::Plain, "\r\n",
+              ".Quelvar Result Number = 2\r\n.Result name (optional) = wrong output format \r\n"
+              ".Check Comments = File not found out.txt\r\n",
+              0},
+    ProbeCase{"AnswerIsEmpty", "atend ans", "", std::nullopt, ResultForm::None, "ok 1 \r\n",
+              std::nullopt, 0},
+    ProbeCase{"EmptyAnswerIsEmpty", "atend ans", "", "", ResultForm::None, "ok 1 \r\n",
+              std::nullopt, 0}),
+    CaseName);
+
+TEST(CommandLine, AMissingInputFileIsAnEmptyStream)
+{
+    harness::Scratch scratch;
+    scratch.Write("out.txt", "");
+    harness::Run run = harness::RunProgram(PROBE, {"in.txt", "out.txt", "ans.txt"}, scratch.Dir());
+    EXPECT_EQ(run.out, "ok  \r\n");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(SampleVerifier, CompilesAgainstThePublicHeaderAndRuns)
+{
+    harness::Verdict ok = harness::RunVerifier(SAMPLE_VERIFIER, {"", "yes\n", "x"},
+                                               ResultForm::None);
+    EXPECT_EQ(ok.out, "ok YES \r\n");
+    EXPECT_EQ(ok.exitCode, 0);
+    harness::Verdict empty = harness::RunVerifier(SAMPLE_VERIFIER, {"", "yes", " \n"},
+                                                  ResultForm::None);
+    EXPECT_EQ(empty.out, "FAIL empty answer \r\n");
+    EXPECT_EQ(empty.exitCode, 3);
+}
+
+}  // namespace
