@@ -1,0 +1,8 @@
+#ifndef QUELVAR_COMPARE_COMPARE_TOKENS_H
+#define QUELVAR_COMPARE_COMPARE_TOKENS_H
+
+// Compares the output with the answer token by token, letters a to z taken as
+// capitals, and ends the run with the verdict.
+[[noreturn]] void CompareTokens();
+
+#endif

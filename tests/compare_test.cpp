@@ -1,0 +1,116 @@
+// The comparison program end to end, on small output and answer files.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+
+using harness::ResultForm;
+using namespace std::string_literals;
+
+namespace {
+
+struct CompareCase {
+    const char *name;
+    std::optional<std::string> output;
+    std::optional<std::string> answer;
+    std::string out; // the console line of a run without result file
+    int exitCode;
+};
+
+std::ostream &operator<<(std::ostream &os, const CompareCase &c)
+{
+    return os << c.name;
+}
+
+std::string Tokens(int count)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += std::to_string(i) + "\n";
+    return text;
+}
+
+class Compare : public testing::TestWithParam<CompareCase> {};
+
+TEST_P(Compare, GivesTheVerdict)
+{
+    const CompareCase &c = GetParam();
+    harness::Verdict verdict =
+        harness::RunVerifier(COMPARE, {"", c.output, c.answer}, ResultForm::None);
+    EXPECT_EQ(verdict.out, c.out);
+    EXPECT_EQ(verdict.exitCode, c.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Compare,
+    testing::Values(CompareCase{"SameTokens", "1 2 3", "1 2 3", "ok 3 \r\n", 0},
+                    CompareCase{"BothEmpty", "", "", "ok 0 \r\n", 0},
+                    CompareCase{"BothBlank", " \r\n\t", "\n\n", "ok 0 \r\n", 0},
+                    CompareCase{"MissingAnswerEmptyOutput", " \n", std::nullopt, "ok 0 \r\n", 0},
+                    CompareCase{"MissingAnswerWithOutput", "1", std::nullopt,
+                                "wrong answer file too long \r\n", 1},
+                    CompareCase{"MissingOutput", std::nullopt, "1",
+                                "wrong output format File not found out.txt \r\n", 2},
+                    CompareCase{"TooShort", "1 2", "1 2 3", "wrong answer file too short \r\n", 1},
+                    CompareCase{"TooLong", "1 2 3", "1 2", "wrong answer file too long \r\n", 1},
+                    CompareCase{"CaseOfAToZ", "yes Abc", "YES aBC", "ok 2 \r\n", 0},
+                    CompareCase{"HighBytesNotFolded", "\xC3\xA9", "\xC3\x89",
+                                "wrong answer at 1 expected: \xC3\x89, found: \xC3\xA9 \r\n", 1},
+                    CompareCase{"CommentShowsCapitals", "abd", "abc",
+                                "wrong answer at 1 expected: ABC, found: ABD \r\n", 1},
+                    CompareCase{"NumbersAreBytes", "1.00", "1.0",
+                                "wrong answer at 1 expected: 1.0, found: 1.00 \r\n", 1},
+                    CompareCase{"LineStructureIsFree", "1\r\n2\r\n3\r\n\r\n\r\n", "1 2 3",
+                                "ok 3 \r\n", 0},
+                    CompareCase{"FormFeedIsPartOfAToken", "a\fb", "a b",
+                                "wrong answer at 1 expected: A, found: A\fB \r\n", 1},
+                    CompareCase{"VerticalTabIsPartOfAToken", "a\vb", "a b",
+                                "wrong answer at 1 expected: A, found: A\vB \r\n", 1},
+                    CompareCase{"ByteZeroIsPartOfAToken", "a\0b"s, "a b",
+                                "wrong answer at 1 expected: A, found: A\0B \r\n"s, 1},
+                    CompareCase{"Byte26EndsTheOutput", "1 2\x1A garbage", "1 2", "ok 2 \r\n", 0},
+                    CompareCase{"Byte26EndsTheAnswer", "1", "1\x1A 2", "ok 1 \r\n", 0},
+                    CompareCase{"Byte26InsideAToken",
+                                "ab\x1A"
+                                "cd",
+                                "ab", "ok 1 \r\n", 0},
+                    CompareCase{"MismatchCountsPairs", Tokens(11) + "x", Tokens(12),
+                                "wrong answer at 12 expected: 12, found: X \r\n", 1}),
+    [](const testing::TestParamInfo<CompareCase> &info) { return std::string(info.param.name); });
+
+TEST(Compare, MismatchCommentIsExact)
+{
+    harness::Verdict verdict = harness::RunVerifier(COMPARE, {"", "abd", "abc"}, ResultForm::Plain);
+    const std::string comment = "at 1 expected: ABC, found: ABD";
+    EXPECT_EQ(comment.size(), 30u);
+    EXPECT_EQ(verdict.result,
+              ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n"
+              ".Check Comments = " +
+                  comment + "\r\n");
+}
+
+TEST(Compare, OneWrongAnswerOnEveryChannel)
+{
+    const harness::Files files{"", "a&b", "a<b"};
+    harness::Verdict console = harness::RunVerifier(COMPARE, files, ResultForm::None);
+    EXPECT_EQ(console.out, "wrong answer at 1 expected: A<B, found: A&B \r\n");
+    EXPECT_EQ(console.result, std::nullopt);
+    EXPECT_EQ(console.exitCode, 1);
+
+    harness::Verdict plain = harness::RunVerifier(COMPARE, files, ResultForm::Plain);
+    EXPECT_EQ(plain.out, "\r\n");
+    EXPECT_EQ(plain.result,
+              ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n"
+              ".Check Comments = at 1 expected: A<B, found: A&B\r\n");
+    EXPECT_EQ(plain.exitCode, 0);
+
+    harness::Verdict xml = harness::RunVerifier(COMPARE, files, ResultForm::Xml);
+    EXPECT_EQ(xml.out, "\r\n");
+    EXPECT_EQ(
+        xml.result,
+        "<result outcome = \"wrong-answer\">at 1 expected: A&lt;B, found: A&amp;B</result>\r\n");
+    EXPECT_EQ(xml.exitCode, 0);
+}
+
+} // namespace
