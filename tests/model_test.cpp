@@ -1,0 +1,258 @@
+// A second, deliberately plain implementation of the comparison rules, run
+// against the real compare on seeded random answers and outputs.
+//
+// Each case is built from its own seed. A failure prints that seed; set
+// QUELVAR_MODEL_CASE to it to run that case alone.
+#include "harness.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using harness::ResultForm;
+
+namespace {
+
+// ---- The model -------------------------------------------------------------
+
+struct Expected {
+    int code;  // 0 accepted, 1 wrong answer
+    std::string comment;
+};
+
+std::vector<std::string> Tokens(const std::string& file)
+{
+    std::string content = file.substr(0, file.find('\x1A'));
+    std::vector<std::string> tokens;
+    std::string token;
+    for (char c : content) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            if (!token.empty())
+                tokens.push_back(token);
+            token.clear();
+        } else {
+            token += c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+        }
+    }
+    if (!token.empty())
+        tokens.push_back(token);
+    return tokens;
+}
+
+Expected Judge(const std::string& output, const std::string& answer)
+{
+    std::vector<std::string> found = Tokens(output);
+    std::vector<std::string> expected = Tokens(answer);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (i >= found.size())
+            return {1, "file too short"};
+        if (found[i] != expected[i])
+            return {1, "at " + std::to_string(i + 1) + " expected: " + expected[i] +
+                           ", found: " + found[i]};
+    }
+    if (found.size() > expected.size())
+        return {1, "file too long"};
+    return {0, std::to_string(expected.size())};
+}
+
+std::string XmlText(const std::string& text)
+{
+    std::string xml;
+    for (char c : text) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 32)
+            xml += '.';
+        else if (c == '&')
+            xml += "&amp;";
+        else if (c == '<')
+            xml += "&lt;";
+        else if (byte >= 128)
+            xml += '?';
+        else
+            xml += c;
+    }
+    return xml;
+}
+
+harness::Verdict Channels(const Expected& e, ResultForm form)
+{
+    const char* text = e.code == 0 ? "ok " : "wrong answer ";
+    if (form == ResultForm::None)
+        return {e.code, text + e.comment + " \r\n", std::nullopt};
+    if (form == ResultForm::Plain)
+        return {0, "\r\n",
+                ".Quelvar Result Number = " + std::to_string(e.code) +
+                    "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " +
+                    e.comment + "\r\n"};
+    const char* name = e.code == 0 ? "accepted" : "wrong-answer";
+    return {0, "\r\n",
+            std::string("<result outcome = \"") + name + "\">" + XmlText(e.comment) +
+                "</result>\r\n"};
+}
+
+// ---- Random cases ----------------------------------------------------------
+
+class Generator {
+public:
+    explicit Generator(std::uint64_t seed) : random_(seed) {}
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool OneIn(int n) { return Below(n) == 0; }
+
+    char TokenByte()
+    {
+        static const std::string odd{'\0', '\v', '\f', '\x1B', '\x7F', '&', '<', '>', '"'};
+        switch (Below(6)) {
+        case 0: return static_cast<char>('a' + Below(26));
+        case 1: return static_cast<char>('A' + Below(26));
+        case 2: return static_cast<char>('0' + Below(10));
+        case 3: return static_cast<char>(128 + Below(128));
+        case 4: return odd[Below(static_cast<int>(odd.size()))];
+        default: return static_cast<char>('a' + Below(3));  // so that tokens repeat
+        }
+    }
+
+    std::string Token()
+    {
+        std::string token;
+        for (int length = 1 + (OneIn(10) ? Below(40) : Below(4)); length > 0; --length)
+            token += TokenByte();
+        return token;
+    }
+
+    std::string Blanks()
+    {
+        static const char* const runs[] = {" ", " ", "\t", "\n", "\r\n", "\r", "  "};
+        std::string blanks;
+        for (int count = 1 + Below(3); count > 0; --count)
+            blanks += runs[Below(7)];
+        return blanks;
+    }
+
+    std::string Join(const std::vector<std::string>& tokens)
+    {
+        std::string text = OneIn(3) ? Blanks() : "";
+        for (std::size_t i = 0; i < tokens.size(); ++i)
+            text += (i ? Blanks() : "") + tokens[i];
+        return text + (OneIn(2) ? Blanks() : "");
+    }
+
+    std::string FlipCase(std::string token)
+    {
+        for (char& c : token)
+            if (OneIn(2) && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+                c ^= 0x20;
+        return token;
+    }
+
+    std::string Garbage() { return "\x1A" + Join({Token(), Token()}); }
+
+    // An output made from the answer's tokens by a few random changes.
+    std::string Derive(std::vector<std::string> tokens)
+    {
+        for (std::string& token : tokens)
+            if (OneIn(3))
+                token = FlipCase(token);
+        if (!tokens.empty() && OneIn(4))
+            tokens.resize(static_cast<std::size_t>(Below(static_cast<int>(tokens.size()))));
+        if (OneIn(4))
+            for (int extra = 1 + Below(3); extra > 0; --extra)
+                tokens.push_back(Token());
+        std::string output = Join(tokens);
+        if (!output.empty() && OneIn(4))
+            output[static_cast<std::size_t>(Below(static_cast<int>(output.size())))] =
+                OneIn(4) ? ' ' : TokenByte();
+        if (OneIn(5))
+            output += Garbage();
+        return output;
+    }
+
+    std::string XmlFlag()
+    {
+        std::string flag = "-appes";
+        for (char& c : flag)
+            if (OneIn(2))
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return flag;
+    }
+
+private:
+    std::mt19937_64 random_;
+};
+
+std::string Visible(const std::string& bytes)
+{
+    std::ostringstream shown;
+    for (char c : bytes) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte < 127 && c != '\\')
+            shown << c;
+        else
+            shown << "\\x" << "0123456789abcdef"[byte >> 4] << "0123456789abcdef"[byte & 15];
+    }
+    return shown.str();
+}
+
+void RunCase(std::uint64_t seed)
+{
+    Generator random(seed);
+    std::vector<std::string> tokens;
+    for (int count = random.OneIn(8) ? 0 : random.Below(20); count > 0; --count)
+        tokens.push_back(random.Token());
+    std::string answer = random.Join(tokens);
+    if (random.OneIn(6))
+        answer += random.Garbage();
+    std::string output = random.OneIn(8) ? random.Join({random.Token()}) : random.Derive(tokens);
+
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("out.txt", output);
+    scratch.Write("ans.txt", answer);
+    std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
+    ResultForm form = static_cast<ResultForm>(random.Below(3));
+    if (form != ResultForm::None)
+        args.push_back("res.txt");
+    if (form == ResultForm::Xml)
+        args.push_back(random.XmlFlag());
+
+    harness::Run run = harness::RunProgram(COMPARE, args, scratch.Dir());
+    harness::Verdict expected = Channels(Judge(output, answer), form);
+    std::optional<std::string> result = scratch.Read("res.txt");
+    if (run.out == expected.out && run.exitCode == expected.exitCode && result == expected.result)
+        return;
+    ADD_FAILURE() << "case " << seed << " (QUELVAR_MODEL_CASE=" << seed << ")\n"
+                  << "output: \"" << Visible(output) << "\"\n"
+                  << "answer: \"" << Visible(answer) << "\"\n"
+                  << "arguments: " << args.size() << "\n"
+                  << "stdout: \"" << Visible(run.out) << "\" expected \""
+                  << Visible(expected.out) << "\"\n"
+                  << "exit code: " << run.exitCode << " expected " << expected.exitCode << "\n"
+                  << "result file: \"" << Visible(result.value_or("(none)")) << "\" expected \""
+                  << Visible(expected.result.value_or("(none)")) << "\"";
+}
+
+constexpr int shards = 8;
+constexpr int casesPerShard = 400;
+
+class Model : public testing::TestWithParam<int> {};
+
+TEST_P(Model, AgreesWithCompare)
+{
+    if (const char* only = std::getenv("QUELVAR_MODEL_CASE")) {
+        if (GetParam() == 0)
+            RunCase(std::strtoull(only, nullptr, 10));
+        return;
+    }
+    // A new base every run explores new cases; the seed of a failing one is printed.
+    static const std::uint64_t base = std::random_device{}() * 1000003ull;
+    for (int i = 0; i < casesPerShard; ++i)
+        RunCase(base + static_cast<std::uint64_t>(GetParam() * casesPerShard + i));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, Model, testing::Range(0, shards));
+
+}  // namespace
