@@ -128,6 +128,22 @@ std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
     return token;
 }
 
+std::string_view InStream::Peek() const
+{
+    if (AtEnd())
+        return {};
+    const unsigned char* current = next_ - 1;
+    return {reinterpret_cast<const char*>(current), static_cast<std::size_t>(end_ - current)};
+}
+
+void InStream::Consume(std::size_t count)
+{
+    if (count == 0)
+        return;
+    next_ += count - 1;
+    LoadNext();
+}
+
 void InStream::Report(unsigned char outcome, const std::string& message) const
 {
     if (role_ == OutputFile)

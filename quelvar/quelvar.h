@@ -145,6 +145,14 @@ public:
     // in `stopSet`, in which case the token may be empty.
     std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
 
+    // For scanning in bulk: the current character and the bytes buffered
+    // behind it, never a 26; empty exactly at the end.
+    std::string_view Peek() const;
+
+    // Moves past the first `count` bytes of Peek(), which must hold them;
+    // moving past all of them loads the next block.
+    void Consume(std::size_t count);
+
     // Ends the run with a problem of this stream: the outcome and message as
     // they are for the output; Fail with " (name)" added for input and answer.
     [[noreturn]] void Report(unsigned char outcome, const std::string& message) const;

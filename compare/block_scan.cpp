@@ -1,0 +1,157 @@
+// Token counting over identical blocks, which is the whole work of a run
+// whose output is right: SIMD where the processor has it, words elsewhere.
+#include "block_scan.h"
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+
+#if defined(QUELVAR_HAVE_SSE2)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+bool IsBlank(unsigned char byte)
+{
+    return byte == ' ' || byte == '\n' || byte == '\r' || byte == '\t';
+}
+
+int PopCount(std::uint64_t bits)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_popcountll(bits);
+#else
+    int count = 0;
+    for (; bits != 0; bits &= bits - 1)
+        ++count;
+    return count;
+#endif
+}
+
+// Bytes of the tail that no whole vector covers, one at a time.
+std::size_t CountBytes(const unsigned char* block, std::size_t size, bool afterBlank)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        bool blank = IsBlank(block[i]);
+        count += afterBlank && !blank;
+        afterBlank = blank;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::size_t size)
+{
+    if (std::memcmp(a, b, size) == 0)
+        return size;
+    // Narrow down to the first differing piece, then to the byte.
+    std::size_t done = 0;
+    for (std::size_t piece : {std::size_t{4096}, std::size_t{64}}) {
+        while (size - done > piece && std::memcmp(a + done, b + done, piece) == 0)
+            done += piece;
+    }
+    while (a[done] == b[done])
+        ++done;
+    return done;
+}
+
+namespace token_starts {
+
+// Eight bytes at a time: a byte's top bit marks it blank, without carries
+// between bytes, so that the marks of neighbours can be lined up by a shift.
+std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBlank)
+{
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    constexpr std::uint64_t high = 0x8080808080808080ull;
+    auto marks = [](std::uint64_t word, std::uint64_t pattern) {
+        std::uint64_t t = word ^ pattern;
+        return ~(((t & low7) + low7) | t) & high;
+    };
+    std::size_t count = 0;
+    std::size_t i = 0;
+    std::uint64_t previous = afterBlank ? high : 0;  // the mark of the byte before
+    for (; i + 8 <= size; i += 8) {
+        // Little-endian whatever the machine, so that byte k is bits 8k to
+        // 8k+7; compilers make this one load where that is the native order.
+        std::uint64_t word = 0;
+        for (int k = 7; k >= 0; --k)
+            word = (word << 8) | block[i + static_cast<std::size_t>(k)];
+        std::uint64_t blanks = marks(word, 0x2020202020202020ull) |
+                               marks(word, 0x0A0A0A0A0A0A0A0Aull) |
+                               marks(word, 0x0D0D0D0D0D0D0D0Dull) |
+                               marks(word, 0x0909090909090909ull);
+        std::uint64_t before = (blanks << 8) | (previous >> 56);
+        count += static_cast<std::size_t>(PopCount(~blanks & before & high));
+        previous = blanks;
+    }
+    bool lastBlank = i == 0 ? afterBlank : (previous >> 63) != 0;
+    return count + CountBytes(block + i, size - i, lastBlank);
+}
+
+#if defined(QUELVAR_HAVE_SSE2)
+std::size_t Sse2(const unsigned char* block, std::size_t size, bool afterBlank)
+{
+    const __m128i space = _mm_set1_epi8(' '), lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
+    std::size_t count = 0;
+    std::size_t i = 0;
+    unsigned carry = afterBlank ? 1 : 0;
+    for (; i + 16 <= size; i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i));
+        __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, lf)),
+                                     _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, tab)));
+        unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(blank));
+        unsigned before = (blanks << 1) | carry;
+        count += static_cast<std::size_t>(PopCount(~blanks & before & 0xFFFFu));
+        carry = blanks >> 15;
+    }
+    return count + CountBytes(block + i, size - i, i == 0 ? afterBlank : carry != 0);
+}
+#endif
+
+#if defined(QUELVAR_HAVE_AVX2)
+__attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std::size_t size,
+                                                  bool afterBlank)
+{
+    const __m256i space = _mm256_set1_epi8(' '), lf = _mm256_set1_epi8('\n');
+    const __m256i cr = _mm256_set1_epi8('\r'), tab = _mm256_set1_epi8('\t');
+    std::size_t count = 0;
+    std::size_t i = 0;
+    std::uint64_t carry = afterBlank ? 1 : 0;
+    for (; i + 32 <= size; i += 32) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + i));
+        __m256i blank =
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, space), _mm256_cmpeq_epi8(v, lf)),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(v, cr), _mm256_cmpeq_epi8(v, tab)));
+        std::uint64_t blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(blank));
+        std::uint64_t before = (blanks << 1) | carry;
+        count += static_cast<std::size_t>(__builtin_popcountll(~blanks & before & 0xFFFFFFFFull));
+        carry = blanks >> 31;
+    }
+    return count + Sse2(block + i, size - i, i == 0 ? afterBlank : carry != 0);
+}
+
+bool CpuHasAvx2()
+{
+    return __builtin_cpu_supports("avx2");
+}
+#endif
+
+}  // namespace token_starts
+
+std::size_t CountTokenStarts(const unsigned char* block, std::size_t size, bool afterBlank)
+{
+#if defined(QUELVAR_HAVE_AVX2)
+    static const bool avx2 = token_starts::CpuHasAvx2();
+    if (avx2)
+        return token_starts::Avx2(block, size, afterBlank);
+#endif
+#if defined(QUELVAR_HAVE_SSE2)
+    return token_starts::Sse2(block, size, afterBlank);
+#else
+    return token_starts::Portable(block, size, afterBlank);
+#endif
+}

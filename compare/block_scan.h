@@ -1,0 +1,30 @@
+// Scanning blocks of bytes that output and answer hold alike.
+#ifndef QUELVAR_COMPARE_BLOCK_SCAN_H
+#define QUELVAR_COMPARE_BLOCK_SCAN_H
+
+#include <cstddef>
+
+// The length of the common prefix of the first `size` bytes of a and b.
+std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::size_t size);
+
+// The number of tokens that start in the block: bytes other than the four
+// blanks whose previous byte is a blank. `afterBlank` tells what the byte
+// before the block was (true also at the start of a file).
+std::size_t CountTokenStarts(const unsigned char* block, std::size_t size, bool afterBlank);
+
+// The same, one implementation each, so that the tests can hold every one
+// against the portable reference.
+namespace token_starts {
+std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBlank);
+#if defined(__x86_64__) || defined(_M_X64)
+#define QUELVAR_HAVE_SSE2 1
+std::size_t Sse2(const unsigned char* block, std::size_t size, bool afterBlank);
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QUELVAR_HAVE_AVX2 1
+std::size_t Avx2(const unsigned char* block, std::size_t size, bool afterBlank);
+bool CpuHasAvx2();
+#endif
+}  // namespace token_starts
+
+#endif
