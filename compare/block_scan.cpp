@@ -58,6 +58,28 @@ std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::si
     return done;
 }
 
+std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size)
+{
+    std::size_t end = size;
+#if defined(QUELVAR_HAVE_SSE2)
+    // A long token is walked back sixteen bytes at a time.
+    const __m128i space = _mm_set1_epi8(' '), lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
+    while (end >= 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + end - 16));
+        __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, lf)),
+                                     _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, tab)));
+        if (_mm_movemask_epi8(blank) != 0)
+            break;
+        end -= 16;
+    }
+#endif
+    std::size_t start = end;
+    while (start > 0 && !IsBlank(block[start - 1]))
+        --start;
+    return size - start;
+}
+
 namespace token_starts {
 
 // Eight bytes at a time: a byte's top bit marks it blank, without carries

@@ -7,6 +7,9 @@
 // The length of the common prefix of the first `size` bytes of a and b.
 std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::size_t size);
 
+// The length of the run of bytes other than blanks that ends the block.
+std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size);
+
 // The number of tokens that start in the block: bytes other than the four
 // blanks whose previous byte is a blank. `afterBlank` tells what the byte
 // before the block was (true also at the start of a file).

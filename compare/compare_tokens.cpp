@@ -3,12 +3,13 @@
 //
 // The streams are read a buffered block at a time. Where output and answer
 // hold the same bytes, whole blocks are compared at once and only their
-// tokens are counted; elsewhere both blocks are walked token by token with
-// one table lookup per byte. Where a stream ends, the plain token loop
-// takes over.
+// tokens are counted; elsewhere the canonical forms of both blocks (capital
+// letters, one space for each run of blanks) are compared the same way.
+// Where a stream ends, the plain token loop takes over.
 #include "compare_tokens.h"
 
 #include "block_scan.h"
+#include "normalize.h"
 #include "token_prefix.h"
 
 #include <quelvar/quelvar.h>
@@ -22,22 +23,15 @@ using namespace quelvar;
 
 namespace {
 
-// One lookup folds the case and tells where a token ends: blanks become
-// blankKey, a to z their capitals, every other byte itself.
-constexpr std::uint16_t blankKey = 256;
+bool IsBlank(unsigned char byte)
+{
+    return Blanks.Contains(byte);
+}
 
-struct KeyTable {
-    std::uint16_t key[256] = {};
-    constexpr KeyTable()
-    {
-        for (int byte = 0; byte < 256; ++byte)
-            key[byte] = static_cast<std::uint16_t>(byte >= 'a' && byte <= 'z' ? byte - 32 : byte);
-        for (unsigned char blank : {'\t', '\n', '\r', ' '})
-            key[blank] = blankKey;
-    }
-};
-
-constexpr KeyTable keys;
+bool TokenEnds(const InStream& stream)
+{
+    return stream.AtEnd() || IsBlank(stream.Current());
+}
 
 const CharSet blanksOrEnd = Blanks | CharSet(std::string_view("\x1A", 1));
 
@@ -58,6 +52,11 @@ public:
 private:
     void SkipIdentical(std::string_view answer, std::string_view output);
     void MatchTokens(std::string_view answer, std::string_view output);
+    void Agree(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
+               std::size_t outputUsed);
+    [[noreturn]] void ReportMismatchAt(std::size_t at, Normalized fromAnswer, Normalized fromOutput);
+    std::string TokenFrom(InStream& stream, const std::string& agreed, const unsigned char* form,
+                          std::size_t size, std::size_t used) const;
     std::string CurrentToken(InStream& stream) const;
     [[noreturn]] void ReportMismatch(const std::string& expected, const std::string& found) const;
     void CompareCurrentTokens() const;
@@ -69,7 +68,14 @@ private:
     // prefix_ holds the answer's. Otherwise the pair is complete, and every
     // byte other than a blank that a stream meets starts a new token.
     bool inToken_ = false;
-    TokenPrefix prefix_;
+    TokenPrefix prefix_{answerStream};
+    // Bytes of the answer consumed so far.
+    std::uint64_t answerOffset_ = 0;
+
+    // The canonical forms of a piece of each block.
+    static constexpr std::size_t formSize = 4096;
+    unsigned char answerForm_[formSize];
+    unsigned char outputForm_[formSize];
 };
 
 void Comparison::Run()
@@ -87,72 +93,87 @@ void Comparison::Run()
     }
 }
 
-// Consumes the bytes that both blocks share, counting the tokens that start
-// among them.
+// Consumes the bytes that both blocks share.
 void Comparison::SkipIdentical(std::string_view answer, std::string_view output)
 {
     const unsigned char* bytes = Bytes(answer);
     std::size_t size = CommonPrefix(bytes, Bytes(output), std::min(answer.size(), output.size()));
-    count_ += CountTokenStarts(bytes, size, !inToken_);
-
-    std::size_t tokenStart = size;
-    while (tokenStart > 0 && keys.key[bytes[tokenStart - 1]] != blankKey)
-        --tokenStart;
-    if (tokenStart < size) {
-        if (tokenStart > 0)
-            prefix_.Clear();
-        prefix_.Append(answer.substr(tokenStart, size - tokenStart));
-        inToken_ = true;
-    } else {
-        prefix_.Clear();
-        inToken_ = false;
-    }
-    answerStream.Consume(size);
-    outputStream.Consume(size);
+    Agree(bytes, size, size, size);
 }
 
-// Walks both blocks token by token until one of them is used up, and ends
-// the run at the first pair of tokens that differ.
+// Compares the canonical forms of both blocks, as far as the shorter goes,
+// and ends the run at the first pair of tokens that differ.
 void Comparison::MatchTokens(std::string_view answer, std::string_view output)
 {
     const unsigned char* a = Bytes(answer);
-    const unsigned char* const answerEnd = a + answer.size();
     const unsigned char* o = Bytes(output);
-    const unsigned char* const outputEnd = o + output.size();
-    const unsigned char* tokenStart = a;
-    for (;;) {
-        if (!inToken_) {
-            while (a < answerEnd && keys.key[*a] == blankKey)
-                ++a;
-            while (o < outputEnd && keys.key[*o] == blankKey)
-                ++o;
-            if (a == answerEnd || o == outputEnd)
-                break;
-            ++count_;
-            inToken_ = true;
-            tokenStart = a;
-        }
-        while (a < answerEnd && o < outputEnd && keys.key[*a] == keys.key[*o] &&
-               keys.key[*a] != blankKey) {
-            ++a;
-            ++o;
-        }
-        if (a < answerEnd && o < outputEnd && keys.key[*a] == blankKey &&
-            keys.key[*o] == blankKey) {
+    bool afterBlank = !inToken_;
+    Normalized fromAnswer = Normalize(a, answer.size(), answerForm_, formSize, afterBlank);
+    Normalized fromOutput = Normalize(o, output.size(), outputForm_, fromAnswer.produced, afterBlank);
+    std::size_t size = fromOutput.produced;
+    std::size_t same = CommonPrefix(answerForm_, outputForm_, size);
+    if (same < size)
+        ReportMismatchAt(same, fromAnswer, fromOutput);
+    // The output's block ran out first: take only as much of the answer.
+    if (size < fromAnswer.produced)
+        fromAnswer = Normalize(a, answer.size(), answerForm_, size, afterBlank);
+    Agree(answerForm_, size, fromAnswer.used, fromOutput.used);
+}
+
+// Moves both streams past `size` bytes that agree, given as the answer's
+// bytes or as the canonical form of both, and as many bytes of each stream:
+// counts the tokens that start there, and notes the part of a token that
+// goes on behind them. A token's last bytes are the last ones consumed.
+void Comparison::Agree(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
+                       std::size_t outputUsed)
+{
+    count_ += CountTokenStarts(bytes, size, !inToken_);
+    answerOffset_ += answerUsed;
+    std::size_t tokenStart = size - TrailingTokenLength(bytes, size);
+    if (tokenStart < size) {
+        if (tokenStart > 0)
             prefix_.Clear();
-            inToken_ = false;
-            continue;
-        }
-        prefix_.Append(Span(tokenStart, a));
-        if (a == answerEnd || o == outputEnd)
-            break;
-        // The tokens differ here: read both to their ends for the comment.
-        answerStream.Consume(static_cast<std::size_t>(a - Bytes(answer)));
-        outputStream.Consume(static_cast<std::size_t>(o - Bytes(output)));
-        CompareCurrentTokens();
+        prefix_.Append(Span(bytes + tokenStart, bytes + size), answerOffset_);
+        inToken_ = true;
+    } else if (size > 0) {
+        prefix_.Clear();
+        inToken_ = false;
     }
-    answerStream.Consume(static_cast<std::size_t>(a - Bytes(answer)));
-    outputStream.Consume(static_cast<std::size_t>(o - Bytes(output)));
+    answerStream.Consume(answerUsed);
+    outputStream.Consume(outputUsed);
+}
+
+// The canonical forms differ at `at`: the tokens around it differ. Ends the
+// run with both tokens whole.
+void Comparison::ReportMismatchAt(std::size_t at, Normalized fromAnswer, Normalized fromOutput)
+{
+    count_ += CountTokenStarts(answerForm_, at + 1, !inToken_);
+    std::size_t start = at;
+    while (start > 0 && answerForm_[start - 1] != ' ')
+        --start;
+    std::string agreed = start == 0 ? prefix_.Joined() : "";
+    agreed += Span(answerForm_ + start, answerForm_ + at);
+    std::string expected = TokenFrom(answerStream, agreed, answerForm_ + at,
+                                     fromAnswer.produced - at, fromAnswer.used);
+    std::string found = TokenFrom(outputStream, agreed, outputForm_ + at,
+                                  fromOutput.produced - at, fromOutput.used);
+    ReportMismatch(expected, found);
+}
+
+// The whole token that begins with `agreed` and goes on with `form`, the
+// canonical bytes of the stream's block behind it; past them it goes on in
+// the stream itself, after the `used` bytes of the block.
+std::string Comparison::TokenFrom(InStream& stream, const std::string& agreed,
+                                  const unsigned char* form, std::size_t size,
+                                  std::size_t used) const
+{
+    const unsigned char* end = std::find(form, form + size, ' ');
+    std::string token = agreed + std::string(Span(form, end));
+    if (end == form + size) {
+        stream.Consume(used);
+        token += stream.ReadToken(CharSet(), blanksOrEnd);
+    }
+    return UpperAscii(token);
 }
 
 // The whole token of the current pair in `stream`, upper-cased.
@@ -180,7 +201,9 @@ void Comparison::CompareCurrentTokens() const
 // token at a time.
 void Comparison::FinishSlowly()
 {
-    if (inToken_)
+    // A pair whose tokens both end here agrees: only a token that goes on
+    // needs its bytes gathered.
+    if (inToken_ && !(TokenEnds(answerStream) && TokenEnds(outputStream)))
         CompareCurrentTokens();
     prefix_.Clear();
     while (!answerStream.AtEndAfterBlanks()) {

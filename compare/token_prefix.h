@@ -1,39 +1,31 @@
-// The part of a token already read, kept in pieces of bounded size so that
-// a token of hundreds of megabytes is never copied while it grows.
+// The bytes of the current token that both streams have already passed.
 #ifndef QUELVAR_COMPARE_TOKEN_PREFIX_H
 #define QUELVAR_COMPARE_TOKEN_PREFIX_H
 
-#include <cstddef>
+#include <quelvar/quelvar.h>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// Where the answer is a regular file, the bytes are read from it again when
+// a wrong answer needs them, so that a token of hundreds of megabytes takes
+// no memory; elsewhere they are kept, in pieces that never move to grow.
 class TokenPrefix {
 public:
-    void Append(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            if (pieces_.empty() || pieces_.back().size() == pieceSize)
-                pieces_.emplace_back();
-            std::string& last = pieces_.back();
-            std::size_t room = pieceSize - last.size();
-            last.append(bytes.substr(0, room));
-            bytes.remove_prefix(bytes.size() < room ? bytes.size() : room);
-        }
-    }
+    explicit TokenPrefix(const quelvar::InStream& answer);
 
-    void Clear() { pieces_.clear(); }
-
-    std::string Joined() const
-    {
-        std::string all;
-        for (const std::string& piece : pieces_)
-            all += piece;
-        return all;
-    }
+    // `bytes` went on the token, and end at offset `end` of the answer.
+    void Append(std::string_view bytes, std::uint64_t end);
+    void Clear();
+    std::string Joined() const;
 
 private:
-    static constexpr std::size_t pieceSize = 1 << 20;
+    const quelvar::InStream& answer_;
+    bool readAgain_;
+    std::uint64_t end_ = 0;
+    std::uint64_t size_ = 0;
     std::vector<std::string> pieces_;
 };
 

@@ -1,0 +1,118 @@
+// The canonical form of tokens, written byte by byte or sixteen bytes at a
+// time where the processor can pack bytes with one shuffle.
+#include "normalize.h"
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QUELVAR_HAVE_SSSE3 1
+#include <immintrin.h>
+#endif
+
+namespace {
+
+struct CanonicalTable {
+    unsigned char byte[256] = {};
+    constexpr CanonicalTable()
+    {
+        for (int b = 0; b < 256; ++b)
+            byte[b] = static_cast<unsigned char>(b >= 'a' && b <= 'z' ? b - 32 : b);
+        for (unsigned char blank : {'\t', '\n', '\r'})
+            byte[blank] = ' ';
+    }
+};
+
+constexpr CanonicalTable canonical;
+
+#if defined(QUELVAR_HAVE_SSSE3)
+// For each mask of eight bytes to keep, the shuffle that moves them to the
+// front, in order.
+struct PackTable {
+    std::uint64_t shuffle[256] = {};
+    constexpr PackTable()
+    {
+        for (int mask = 0; mask < 256; ++mask) {
+            int k = 0;
+            for (int byte = 0; byte < 8; ++byte)
+                if (mask & (1 << byte))
+                    shuffle[mask] |= static_cast<std::uint64_t>(byte) << (8 * k++);
+        }
+    }
+};
+
+constexpr PackTable pack;
+
+__attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* text,
+                                                          std::size_t size, unsigned char* out,
+                                                          std::size_t limit, bool afterBlank)
+{
+    const __m128i space = _mm_set1_epi8(' '), lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
+    const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1);
+    const __m128i caseBit = _mm_set1_epi8(0x20), highHalf = _mm_set1_epi8(8);
+    std::size_t i = 0, j = 0;
+    unsigned carry = afterBlank;
+    for (; i + 16 <= size && j + 16 <= limit; i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        // Signed compares: bytes of 128 and above are negative, never letters.
+        __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(v, beforeA), _mm_cmpgt_epi8(afterZ, v));
+        __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, lf)),
+                                     _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, tab)));
+        __m128i c = _mm_sub_epi8(v, _mm_and_si128(lower, caseBit));
+        c = _mm_or_si128(_mm_andnot_si128(blank, c), _mm_and_si128(blank, space));
+
+        unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(blank));
+        unsigned keep = ~(blanks & ((blanks << 1) | carry)) & 0xFFFFu;
+        carry = blanks >> 15;
+        unsigned keepLow = keep & 0xFFu, keepHigh = keep >> 8;
+        __m128i order = _mm_set_epi64x(static_cast<long long>(pack.shuffle[keepHigh]),
+                                       static_cast<long long>(pack.shuffle[keepLow]));
+        order = _mm_add_epi8(order, _mm_unpacklo_epi64(_mm_setzero_si128(), highHalf));
+        __m128i packed = _mm_shuffle_epi8(c, order);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), packed);
+        j += static_cast<std::size_t>(_mm_popcnt_u32(keepLow));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), _mm_unpackhi_epi64(packed, packed));
+        j += static_cast<std::size_t>(_mm_popcnt_u32(keepHigh));
+    }
+    Normalized tail = NormalizePortable(text + i, size - i, out + j, limit - j,
+                                        i == 0 ? afterBlank : carry != 0);
+    return {i + tail.used, j + tail.produced};
+}
+
+bool CpuHasSsse3()
+{
+    return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+}
+#endif
+
+}  // namespace
+
+Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsigned char* out,
+                             std::size_t limit, bool afterBlank)
+{
+    // Every byte is stored; a blank that follows a blank is then overwritten
+    // by the next byte. No branch depends on the data.
+    std::size_t i = 0, j = 0;
+    unsigned previousBlank = afterBlank;
+    for (; i < size && j < limit; ++i) {
+        unsigned char c = canonical.byte[text[i]];
+        unsigned blank = c == ' ';
+        out[j] = c;
+        j += !(blank & previousBlank);
+        previousBlank = blank;
+    }
+    return {i, j};
+}
+
+Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char* out,
+                     std::size_t limit, bool afterBlank)
+{
+#if defined(QUELVAR_HAVE_SSSE3)
+    static const bool ssse3 = CpuHasSsse3();
+    if (ssse3)
+        return Ssse3(text, size, out, limit, afterBlank);
+#endif
+    return NormalizePortable(text, size, out, limit, afterBlank);
+}

@@ -1,0 +1,24 @@
+// Tokens in a canonical form: letters a to z as capitals and each run of
+// blanks as one space, with no blanks before the first token. Two texts hold
+// the same tokens exactly when their canonical forms are the same bytes.
+#ifndef QUELVAR_COMPARE_NORMALIZE_H
+#define QUELVAR_COMPARE_NORMALIZE_H
+
+#include <cstddef>
+
+struct Normalized {
+    std::size_t used;      // bytes of the text consumed
+    std::size_t produced;  // canonical bytes written
+};
+
+// Writes the canonical form of `text` to `out` until `limit` bytes are
+// written or the text is used up. `afterBlank` tells whether the text
+// follows a blank (or starts a file): its leading blanks are then dropped.
+Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char* out,
+                     std::size_t limit, bool afterBlank);
+
+// The same a byte at a time, the reference for the faster implementations.
+Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsigned char* out,
+                             std::size_t limit, bool afterBlank);
+
+#endif
