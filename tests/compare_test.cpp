@@ -79,6 +79,30 @@ INSTANTIATE_TEST_SUITE_P(
                                 "wrong answer at 12 expected: 12, found: X \r\n", 1}),
     [](const testing::TestParamInfo<CompareCase> &info) { return std::string(info.param.name); });
 
+// Tokens longer than a stream's buffer, alike in their bytes or only in
+// their letters, and differing at their very end.
+TEST(Compare, LongTokensAreComparedWhole)
+{
+    const std::string body(300000, 'q');
+    const std::string upper(300000, 'Q');
+    struct {
+        std::string output, answer, out;
+    } cases[] = {
+        {"x" + body + "c", "x" + body + "b",
+         "wrong answer at 1 expected: X" + upper + "B, found: X" + upper + "C \r\n"},
+        {"X" + upper + "C 1", "x" + body + "b 1",
+         "wrong answer at 1 expected: X" + upper + "B, found: X" + upper + "C \r\n"},
+        {"1 " + body + " " + upper, "1\n" + upper + "\n" + body + "z",
+         "wrong answer at 3 expected: " + upper + "Z, found: " + upper + " \r\n"},
+        {body + "\n" + upper, upper + " " + body, "ok 2 \r\n"},
+    };
+    for (const auto& c : cases) {
+        harness::Verdict verdict =
+            harness::RunVerifier(COMPARE, {"", c.output, c.answer}, ResultForm::None);
+        EXPECT_EQ(verdict.out, c.out);
+    }
+}
+
 TEST(Compare, MismatchCommentIsExact)
 {
     harness::Verdict verdict = harness::RunVerifier(COMPARE, {"", "abd", "abc"}, ResultForm::Plain);
