@@ -200,8 +200,15 @@ std::string Visible(const std::string& bytes)
 void RunCase(std::uint64_t seed)
 {
     Generator random(seed);
+    // Now and then a long case, so that the comparison crosses its buffers
+    // and canonical forms at their edges.
+    int count = random.OneIn(8) ? 0 : random.Below(20);
+    if (random.OneIn(40))
+        count = 500 + random.Below(3000);
+    if (random.OneIn(400))
+        count = 20000 + random.Below(20000);
     std::vector<std::string> tokens;
-    for (int count = random.OneIn(8) ? 0 : random.Below(20); count > 0; --count)
+    for (; count > 0; --count)
         tokens.push_back(random.Token());
     std::string answer = random.Join(tokens);
     if (random.OneIn(6))
