@@ -92,6 +92,8 @@ inline constexpr std::string_view outcomeNames[8] = {
 void SetConsoleColor(std::uint16_t attribute);
 
 // Writes `text` to standard output in colour `attribute`, then returns to 7.
+// On a terminal, control bytes (below 32, and 127) are shown as "?", so that
+// a contestant's bytes in a comment cannot steer the jury's terminal.
 // Does nothing when a result file is named: the file carries the verdict.
 void WriteColored(std::uint16_t attribute, std::string_view text);
 

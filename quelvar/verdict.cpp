@@ -3,6 +3,9 @@
 #include "quelvar.h"
 #include "result_file.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace quelvar {
 
 namespace {
@@ -32,6 +35,44 @@ void BeepOnce()
     sounded = true;
 }
 
+bool IsControl(unsigned char byte)
+{
+    return byte < 32 || byte == 127;
+}
+
+// A comment carries the contestant's bytes: on the jury's terminal they could
+// be escape sequences that the terminal obeys, so there, and only there,
+// control bytes are shown as "?". Files and pipes get the bytes as they are.
+void WriteShown(std::string_view text, bool terminal)
+{
+    if (!terminal) {
+        platform::WriteStandardOutput(text);
+        return;
+    }
+    char shown[4096];
+    while (!text.empty()) {
+        std::size_t size = std::min(text.size(), sizeof shown);
+        std::transform(text.begin(), text.begin() + size, shown, [](char c) {
+            return IsControl(static_cast<unsigned char>(c)) ? '?' : c;
+        });
+        platform::WriteStandardOutput(std::string_view(shown, size));
+        text.remove_prefix(size);
+    }
+}
+
+// WriteColored for a text given in pieces, so that a comment of hundreds of
+// megabytes is not copied only to add its blank.
+void WritePiecesColored(std::uint16_t attribute, std::initializer_list<std::string_view> pieces)
+{
+    if (!resultFileName.empty())
+        return;
+    bool terminal = platform::StandardOutputIsTerminal();
+    SetConsoleColor(attribute);
+    for (std::string_view piece : pieces)
+        WriteShown(piece, terminal);
+    SetConsoleColor(plainColor);
+}
+
 }  // namespace
 
 void SetConsoleColor(std::uint16_t attribute)
@@ -41,11 +82,7 @@ void SetConsoleColor(std::uint16_t attribute)
 
 void WriteColored(std::uint16_t attribute, std::string_view text)
 {
-    if (!resultFileName.empty())
-        return;
-    SetConsoleColor(attribute);
-    platform::WriteStandardOutput(text);
-    SetConsoleColor(plainColor);
+    WritePiecesColored(attribute, {text});
 }
 
 void ReportVerdict(unsigned char code, const std::string& comment)
@@ -74,7 +111,7 @@ void ReportVerdict(unsigned char code, const std::string& comment)
         ReportVerdict(Fail, "Can not write to Result file");
     }
 
-    WriteColored(plainColor, std::string(written) + " ");
+    WritePiecesColored(plainColor, {written, " "});
     platform::WriteStandardOutput("\r\n");
     if (code == Fail)
         platform::ExitProcess(Fail);

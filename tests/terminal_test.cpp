@@ -1,8 +1,10 @@
 // On a terminal the verdict line is coloured and a failure rings the bell;
-// the bytes between the colour sequences are those of a redirected run.
+// the bytes between the colour sequences are those of a redirected run,
+// except for the control bytes of a comment, which the terminal would obey.
 #include "harness.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -10,9 +12,10 @@
 
 namespace {
 
-// Runs the probe in `dir` with its standard output on a raw terminal, so
+// Runs `program` in `dir` with its standard output on a raw terminal, so
 // that the line discipline adds no carriage returns of its own.
-harness::Run RunOnTerminal(const std::string& dir, const std::vector<std::string>& args)
+harness::Run RunOnTerminal(const char* program, const std::string& dir,
+                           const std::vector<std::string>& args)
 {
     int terminal;
     pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
@@ -21,12 +24,12 @@ harness::Run RunOnTerminal(const std::string& dir, const std::vector<std::string
         tcgetattr(STDOUT_FILENO, &mode);
         cfmakeraw(&mode);
         tcsetattr(STDOUT_FILENO, TCSANOW, &mode);
-        std::vector<char*> argv{const_cast<char*>(PROBE)};
+        std::vector<char*> argv{const_cast<char*>(program)};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         if (chdir(dir.c_str()) == 0)
-            execv(PROBE, argv.data());
+            execv(program, argv.data());
         _exit(127);
     }
     harness::Run run;
@@ -65,7 +68,7 @@ TEST(Terminal, ColoursEachPieceAndRingsOnFail)
     for (const TerminalCase& c : cases) {
         scratch.Write("in.txt", c.script);
         scratch.Write("out.txt", c.output);
-        harness::Run run = RunOnTerminal(scratch.Dir(), {"in.txt", "out.txt", "ans.txt"});
+        harness::Run run = RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt"});
         EXPECT_EQ(run.out, c.expected) << c.script;
         EXPECT_EQ(run.exitCode, c.exitCode) << c.script;
     }
@@ -77,9 +80,83 @@ TEST(Terminal, AResultFileLeavesOnlyTheLineEnd)
     scratch.Write("in.txt", "verdict 1");
     scratch.Write("out.txt", "");
     harness::Run run =
-        RunOnTerminal(scratch.Dir(), {"in.txt", "out.txt", "ans.txt", "res.txt"});
+        RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt", "res.txt"});
     EXPECT_EQ(run.out, "\r\n\033[0m");
     EXPECT_EQ(run.exitCode, 0);
+}
+
+const std::string grey = "\033[0m";
+
+// Every control byte a file can hold (a byte 26 would end it), the byte 127,
+// and around them bytes that stay: the 128 of an 8-bit escape, UTF-8, a tilde.
+std::string ControlBytes()
+{
+    std::string bytes = "a";
+    for (int byte = 0; byte < 32; ++byte)
+        if (byte != 26)
+            bytes += static_cast<char>(byte);
+    return bytes + "\x7F\x80\xC3\xA9~";
+}
+
+std::string Shown(const std::string& bytes)
+{
+    std::string shown = bytes;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32 || c == 127)
+            c = '?';
+    return shown;
+}
+
+struct CommentCase {
+    const char* name;
+    const char* program;
+    std::string output;
+    std::string answer;
+    std::string color;    // the sequence that colours the verdict text
+    std::string verdict;
+    std::string comment;  // as a file or a pipe receives it
+    int exitCode;
+};
+
+TEST(Terminal, ShowsTheControlBytesOfACommentAsQuestionMarks)
+{
+    const std::string escape = "\033]0;x\a\033[2J\033[31m";
+    const CommentCase cases[] = {
+        {"probe", PROBE, "", ControlBytes(), "\033[0;92m", "ok ", ControlBytes(), 0},
+        {"contestant's token", COMPARE, escape, "y", "\033[0;91m", "wrong answer ",
+         "at 1 expected: Y, found: \033]0;X\a\033[2J\033[31M", 1},
+    };
+    for (const CommentCase& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "rest ans");
+        scratch.Write("out.txt", c.output);
+        scratch.Write("ans.txt", c.answer);
+        const std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
+        harness::Run terminal = RunOnTerminal(c.program, scratch.Dir(), args);
+        EXPECT_EQ(terminal.out,
+                  c.color + c.verdict + grey + grey + Shown(c.comment) + " " + grey + "\r\n" + grey)
+            << c.name;
+        EXPECT_EQ(terminal.exitCode, c.exitCode) << c.name;
+        harness::Run pipe = harness::RunProgram(c.program, args, scratch.Dir());
+        EXPECT_EQ(pipe.out, c.verdict + c.comment + " \r\n")
+            << c.name;
+        EXPECT_EQ(pipe.exitCode, c.exitCode) << c.name;
+    }
+}
+
+TEST(Terminal, LeavesTheResultFileByteForByte)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "rest ans verdict 1");
+    scratch.Write("out.txt", "");
+    scratch.Write("ans.txt", ControlBytes());
+    harness::Run run =
+        RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt", "res.txt"});
+    EXPECT_EQ(run.out, "\r\n" + grey);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(scratch.Read("res.txt"), ".Quelvar Result Number = 1\r\n"
+                                       ".Result name (optional) = wrong answer \r\n"
+                                       ".Check Comments = " + ControlBytes() + "\r\n");
 }
 
 }  // namespace
