@@ -54,6 +54,12 @@ void Beep();
 // the reader of standard output has gone.
 void PrepareProcess();
 
+// The end of every run. A fuzzing build (QUELVAR_EXIT_SEAM, POSIX only)
+// throws ProcessExit instead, so that one process can run verdict after
+// verdict; every other build ends the process, at no cost for the seam.
+struct ProcessExit {
+    int code;
+};
 [[noreturn]] void ExitProcess(int code);
 
 }  // namespace quelvar::platform

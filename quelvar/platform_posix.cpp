@@ -138,7 +138,11 @@ void PrepareProcess()
 
 void ExitProcess(int code)
 {
+#ifdef QUELVAR_EXIT_SEAM
+    throw ProcessExit{code};
+#else
     std::exit(code);
+#endif
 }
 
 }  // namespace quelvar::platform

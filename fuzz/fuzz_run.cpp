@@ -1,0 +1,117 @@
+#include "fuzz_run.h"
+
+#include <quelvar/platform.h>
+#include <quelvar/quelvar.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fuzz {
+
+namespace {
+
+// Never destroyed: the removal at exit may run after the static destructors.
+const std::string& Directory()
+{
+    static const std::string* directory = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quelvar-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(Directory(), ignored);
+        });
+        return new std::string(pattern);
+    }();
+    return *directory;
+}
+
+// Standard output goes to a file of the scratch directory, emptied before
+// each run: the verdict lines of millions of runs would flood the fuzzer's
+// own report, and the console bytes are part of what is checked.
+int Console()
+{
+    static const int console = [] {
+        int descriptor = open(Path("console").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+        if (descriptor < 0 || dup2(descriptor, STDOUT_FILENO) < 0) {
+            std::perror("console");
+            std::abort();
+        }
+        close(descriptor);
+        return STDOUT_FILENO;
+    }();
+    return console;
+}
+
+std::string ReadConsole()
+{
+    std::string bytes;
+    char block[4096];
+    for (off_t at = 0;;) {
+        ssize_t count = pread(Console(), block, sizeof block, at);
+        if (count <= 0)
+            return bytes;
+        bytes.append(block, static_cast<std::size_t>(count));
+        at += count;
+    }
+}
+
+}  // namespace
+
+std::string Path(const std::string& name)
+{
+    return Directory() + "/" + name;
+}
+
+std::string WriteFile(const std::string& name, std::string_view bytes)
+{
+    std::string path = Path(name);
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+std::optional<std::string> ReadFile(const std::string& name)
+{
+    std::ifstream file(Path(name), std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+Verdict Run(const std::vector<std::string>& args, void (*body)())
+{
+    if (ftruncate(Console(), 0) != 0 || lseek(Console(), 0, SEEK_SET) != 0)
+        std::abort();
+    std::vector<std::string> owned{"fuzz"};
+    owned.insert(owned.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : owned)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    try {
+        quelvar::StartUp(static_cast<int>(owned.size()), argv.data());
+        body();
+    } catch (const quelvar::platform::ProcessExit& exit) {
+        return {exit.code, ReadConsole()};
+    }
+    Check(false, "the run ended without a verdict");
+    std::abort();
+}
+
+void Check(bool holds, const std::string& what)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "\n%s\n", what.c_str());
+    std::abort();
+}
+
+}  // namespace fuzz
