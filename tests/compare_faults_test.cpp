@@ -1,0 +1,400 @@
+// compare in a world that fails around it: pipes whose writer goes early,
+// files whose reading fails half-way, result files that cannot be written,
+// and a standard output that is closed, broken or full.
+#include "harness.h"
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+const std::vector<std::string> plainArgs{"in.txt", "out.txt", "ans.txt"};
+
+// Reading it from its start fails with an I/O error.
+const std::string mem = "/proc/self/mem";
+
+std::vector<std::string> WithResult(std::vector<std::string> args, const std::string& result)
+{
+    args.push_back(result);
+    return args;
+}
+
+std::string PlainResult(int code, const std::string& text, const std::string& comment)
+{
+    return ".Quelvar Result Number = " + std::to_string(code) +
+           "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " + comment + "\r\n";
+}
+
+// ---- Pipes ----------------------------------------------------------------
+
+// Feeds a named pipe from a thread, a piece per write, and closes it.
+class PipeWriter {
+public:
+    PipeWriter(std::string path, std::vector<std::string> pieces)
+        : path_(std::move(path)), thread_([this, pieces] { Feed(pieces); })
+    {
+    }
+
+    // Waits for the writer. Should the verifier never have opened the pipe,
+    // opening it here lets the writer's own open return.
+    ~PipeWriter()
+    {
+        int unblock = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        thread_.join();
+        if (unblock >= 0)
+            close(unblock);
+    }
+
+private:
+    void Feed(const std::vector<std::string>& pieces)
+    {
+        // A reader that has gone must fail the write, not end the test.
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+        int fifo = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        for (const std::string& piece : pieces)
+            if (write(fifo, piece.data(), piece.size()) != static_cast<ssize_t>(piece.size()))
+                break;
+        close(fifo);
+    }
+
+    std::string path_;
+    std::thread thread_;
+};
+
+struct PipeCase {
+    const char* name;
+    std::string answer;
+    std::vector<std::string> outputPieces;
+    std::string out;
+    int exitCode;
+};
+
+TEST(Pipes, OutputEndsWhereItsWriterCloses)
+{
+    const PipeCase cases[] = {
+        {"whole", "1 2 3", {"1", " 2", "\r\n", "3\n"}, "ok 3 \r\n", 0},
+        {"early", "1 2 3", {"1 ", "2"}, "wrong answer file too short \r\n", 1},
+        {"inside a token", "1 2 345", {"1 2 3", "4"},
+         "wrong answer at 3 expected: 345, found: 34 \r\n", 1},
+        {"at once", "1", {}, "wrong answer file too short \r\n", 1},
+        {"nothing expected", "", {}, "ok 0 \r\n", 0},
+    };
+    for (const PipeCase& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("ans.txt", c.answer);
+        ASSERT_EQ(mkfifo(scratch.Path("out.txt").c_str(), 0600), 0);
+        harness::Run run;
+        {
+            PipeWriter writer(scratch.Path("out.txt"), c.outputPieces);
+            run = harness::RunProgram(COMPARE, plainArgs, scratch.Dir());
+        }
+        EXPECT_EQ(run.out, c.out) << c.name;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+    }
+}
+
+// A long token that ends differently, through a pipe on either side: from a
+// pipe the agreed bytes cannot be read again, so they must have been kept.
+TEST(Pipes, ALongTokenFromAPipeIsShownWhole)
+{
+    std::string body;
+    for (int i = 0; i < (3 << 20) + 5; ++i)
+        body += static_cast<char>('a' + i % 26);
+    std::string upper = body;
+    for (char& c : upper)
+        c = static_cast<char>(c - 32);
+    const std::string expected = PlainResult(
+        1, "wrong answer ", "at 1 expected: " + upper + "X, found: " + upper + "Y");
+    for (const char* piped : {"out.txt", "ans.txt"}) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        const bool outputPiped = std::string(piped) == "out.txt";
+        scratch.Write(outputPiped ? "ans.txt" : "out.txt", body + (outputPiped ? "x" : "y"));
+        ASSERT_EQ(mkfifo(scratch.Path(piped).c_str(), 0600), 0);
+        std::vector<std::string> pieces;
+        const std::string fed = body + (outputPiped ? "y" : "x");
+        for (std::size_t at = 0; at < fed.size(); at += 100000)
+            pieces.push_back(fed.substr(at, 100000));
+        harness::Run run;
+        {
+            PipeWriter writer(scratch.Path(piped), pieces);
+            run = harness::RunProgram(COMPARE, WithResult(plainArgs, "res.txt"), scratch.Dir());
+        }
+        EXPECT_EQ(run.exitCode, 0) << piped;
+        EXPECT_TRUE(scratch.Read("res.txt") == expected) << piped;
+    }
+}
+
+// ---- Read errors ----------------------------------------------------------
+
+// True when this process has a child and every child sleeps. A verifier
+// that has read all there was and goes on sleeping waits for more to read.
+bool ChildSleeps()
+{
+    std::string self = std::to_string(getpid());
+    std::ifstream children("/proc/" + self + "/task/" + self + "/children");
+    bool any = false;
+    for (pid_t child; children >> child; any = true) {
+        std::ifstream status("/proc/" + std::to_string(child) + "/stat");
+        std::string line;
+        std::getline(status, line);
+        std::size_t name = line.rfind(')');
+        if (name == std::string::npos || line.compare(name, 3, ") S") != 0)
+            return false;
+    }
+    return any;
+}
+
+// A terminal whose other side the test holds: its bytes can be read, and
+// once that side closes, the next read fails with an I/O error.
+class HungUpTerminal {
+public:
+    explicit HungUpTerminal(const std::string& bytes)
+    {
+        if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0)
+            throw std::runtime_error("openpty");
+        // A verifier that inherited this side would keep the terminal up.
+        fcntl(master_, F_SETFD, FD_CLOEXEC);
+        fcntl(slave_, F_SETFD, FD_CLOEXEC);
+        termios mode;
+        tcgetattr(slave_, &mode);
+        cfmakeraw(&mode);
+        tcsetattr(slave_, TCSANOW, &mode);
+        name_ = ttyname(slave_);
+        if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            throw std::runtime_error("write to the terminal");
+        // The bytes reach the reading side a moment later.
+        while (Waiting() < static_cast<int>(bytes.size()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    ~HungUpTerminal()
+    {
+        runOver_ = true;
+        if (hangUp_.joinable())
+            hangUp_.join();
+        if (master_ >= 0)
+            close(master_);
+        close(slave_);
+    }
+
+    const std::string& Name() const { return name_; }
+
+    // Closes this side once the reader has taken every byte and waits for
+    // more, so that the read it waits in fails: a read begun after the close
+    // would see the end instead. Gives up once the run is over without that.
+    void HangUpOnceRead()
+    {
+        hangUp_ = std::thread([this] {
+            while (!(Waiting() == 0 && ChildSleeps()) && !runOver_)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            close(master_);
+            master_ = -1;
+        });
+    }
+
+private:
+    // The bytes that the reading side holds and nobody has read yet.
+    int Waiting() const
+    {
+        int waiting = 0;
+        if (ioctl(slave_, FIONREAD, &waiting) != 0)
+            throw std::runtime_error("FIONREAD");
+        return waiting;
+    }
+
+    int master_ = -1;
+    int slave_ = -1;
+    std::string name_;
+    std::atomic<bool> runOver_ = false;
+    std::thread hangUp_;
+};
+
+TEST(ReadErrors, HalfWayAreAFailOfTheirStream)
+{
+    struct Case {
+        const char* name;
+        bool outputFails;       // or the answer
+        std::string delivered;  // what the failing file gives before its error
+        std::string other;      // the content of the other file
+    } cases[] = {
+        {"output after two tokens", true, "1 2 ", "1 2 3"},
+        {"output inside a token", true, "1 2", "1 2"},
+        {"answer after two tokens", false, "1 2 ", "1 2 3"},
+        {"answer inside its first token", false, "12", "12"},
+    };
+    for (const Case& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("other.txt", c.other);
+        HungUpTerminal terminal(c.delivered);
+        const std::string& failing = terminal.Name();
+        std::vector<std::string> args{"in.txt", c.outputFails ? failing : "other.txt",
+                                      c.outputFails ? "other.txt" : failing};
+        terminal.HangUpOnceRead();
+        harness::Run run = harness::RunProgram(COMPARE, args, scratch.Dir());
+        std::string charged = c.outputFails ? "" : " (" + failing + ")";
+        EXPECT_EQ(run.out, "FAIL Read error" + failing + charged + " \r\n") << c.name;
+        EXPECT_EQ(run.exitCode, 3) << c.name;
+    }
+}
+
+TEST(ReadErrors, ReachTheResultFile)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("file.txt", "1");
+    for (bool outputFails : {true, false}) {
+        std::vector<std::string> args{"in.txt", outputFails ? mem : "file.txt",
+                                      outputFails ? "file.txt" : mem, "res.txt"};
+        harness::Run run = harness::RunProgram(COMPARE, args, scratch.Dir());
+        std::string message = "Read error" + mem + (outputFails ? "" : " (" + mem + ")");
+        EXPECT_EQ(run.out, "\r\n") << outputFails;
+        EXPECT_EQ(run.exitCode, 3) << outputFails;
+        EXPECT_EQ(scratch.Read("res.txt"), PlainResult(3, "FAIL ", message)) << outputFails;
+    }
+}
+
+// ---- Result files ---------------------------------------------------------
+
+const std::string cannotWrite = "FAIL Can not write to Result file \r\n";
+
+TEST(ResultFiles, ThatCannotBeWrittenAreAFailOnTheConsole)
+{
+    struct Case {
+        const char* name;
+        std::string output;
+        std::string answer;
+        std::vector<std::string> resultArgs;
+    } cases[] = {
+        {"accepted on a full disk", "1", "1", {"/dev/full"}},
+        {"wrong answer on a full disk, XML", "2", "1", {"/dev/full", "-appes"}},
+        {"accepted in a missing directory", "1", "1", {"missing/res.txt"}},
+        {"wrong answer in a missing directory, XML", "2", "1", {"missing/res.txt", "-APPES"}},
+        {"a read error on a full disk", "1", mem, {"/dev/full"}},
+    };
+    for (const Case& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("out.txt", c.output);
+        scratch.Write("ans.txt", c.answer);
+        std::vector<std::string> args{"in.txt", "out.txt", c.answer == mem ? mem : "ans.txt"};
+        args.insert(args.end(), c.resultArgs.begin(), c.resultArgs.end());
+        harness::Run run = harness::RunProgram(COMPARE, args, scratch.Dir());
+        EXPECT_EQ(run.out, cannotWrite) << c.name;
+        EXPECT_EQ(run.exitCode, 3) << c.name;
+    }
+}
+
+// The jury's files are known by what they are, not by the name given.
+TEST(ResultFiles, NeverTruncateAnInputByAnotherName)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "input");
+    scratch.Write("out.txt", "output");
+    scratch.Write("ans.txt", "answer");
+    std::filesystem::create_directory(scratch.Path("sub"));
+    std::filesystem::create_symlink(scratch.Path("ans.txt"), scratch.Path("symbolic"));
+    std::filesystem::create_hard_link(scratch.Path("ans.txt"), scratch.Path("hard"));
+    for (const std::string& name : {std::string("symbolic"), std::string("hard"),
+                                    scratch.Path("in.txt"), std::string("sub/../out.txt")}) {
+        harness::Run run = harness::RunProgram(COMPARE, WithResult(plainArgs, name), scratch.Dir());
+        EXPECT_EQ(run.out, cannotWrite) << name;
+        EXPECT_EQ(run.exitCode, 3) << name;
+        EXPECT_EQ(scratch.Read("in.txt"), "input") << name;
+        EXPECT_EQ(scratch.Read("out.txt"), "output") << name;
+        EXPECT_EQ(scratch.Read("ans.txt"), "answer") << name;
+    }
+}
+
+// ---- Standard output ------------------------------------------------------
+
+enum class Console { Closed, BrokenPipe, Full };
+
+// Runs compare with its standard output in the state `console`, and with
+// the default action for SIGPIPE, whatever the test process has set.
+int RunWithConsole(Console console, const std::vector<std::string>& args, const std::string& dir)
+{
+    std::vector<char*> argv{const_cast<char*>(COMPARE)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    int pipeEnds[2] = {-1, -1};
+    if (console == Console::Closed)
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    if (console == Console::Full)
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+    if (console == Console::BrokenPipe) {
+        if (pipe(pipeEnds) != 0)
+            throw std::runtime_error("pipe");
+        close(pipeEnds[0]);  // nobody will ever read
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    }
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    sigaddset(&signals, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    pid_t pid;
+    int failed = posix_spawn(&pid, COMPARE, &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (pipeEnds[1] >= 0)
+        close(pipeEnds[1]);
+    if (failed != 0)
+        throw std::runtime_error("cannot start compare");
+    int status;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(StandardOutput, ThatFailsLeavesTheVerdictToExitCodeAndResultFile)
+{
+    // A comment longer than a pipe holds: the console is written more than once.
+    const std::string token(200000, 'x');
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("out.txt", token + "a");
+    scratch.Write("ans.txt", token + "b");
+    const std::string comment = "at 1 expected: " + std::string(token.size(), 'X') +
+                                "B, found: " + std::string(token.size(), 'X') + "A";
+    for (Console console : {Console::Closed, Console::BrokenPipe, Console::Full}) {
+        int kind = static_cast<int>(console);
+        EXPECT_EQ(RunWithConsole(console, plainArgs, scratch.Dir()), 1) << kind;
+        std::filesystem::remove(scratch.Path("res.txt"));
+        EXPECT_EQ(RunWithConsole(console, WithResult(plainArgs, "res.txt"), scratch.Dir()), 0)
+            << kind;
+        EXPECT_TRUE(scratch.Read("res.txt") == PlainResult(1, "wrong answer ", comment)) << kind;
+        EXPECT_EQ(RunWithConsole(console, {"in.txt", "out.txt"}, scratch.Dir()), 3) << kind;
+    }
+}
+
+}  // namespace
