@@ -104,11 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(verdict.console == "\r\n", "console: " + verdict.console);
     std::string expected =
         form == 1 ? ".Quelvar Result Number = " + std::string(accepted ? "0" : "1") +
-                        "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " +
-                        comment + "\r\n"
+                        "\r\n.Result name (optional) = " + text +
+                        "\r\n.Check Comments = " + comment + "\r\n"
                   : std::string("<result outcome = \"") + (accepted ? "accepted" : "wrong-answer") +
                         "\">" + XmlText(comment) + "</result>\r\n";
     std::optional<std::string> result = fuzz::ReadFile("res.txt");
-    fuzz::Check(result == expected, "result file: " + result.value_or("(none)") + "\nexpected: " + expected);
+    fuzz::Check(result == expected,
+                "result file: " + result.value_or("(none)") + "\nexpected: " + expected);
     return 0;
 }

@@ -74,7 +74,8 @@ std::string Path(const std::string& name)
 std::string WriteFile(const std::string& name, std::string_view bytes)
 {
     std::string path = Path(name);
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 

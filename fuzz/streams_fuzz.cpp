@@ -84,7 +84,9 @@ void RunScript()
 {
     InStream& stream = outputStream;
     std::size_t at = 0;  // the model: the index of the current character
-    auto current = [&] { return at < content.size() ? static_cast<unsigned char>(content[at]) : EndMarker; };
+    auto current = [&] {
+        return at < content.size() ? static_cast<unsigned char>(content[at]) : EndMarker;
+    };
     auto skip = [&](const CharSet& set) {
         while (at < content.size() && set.Contains(current()))
             ++at;
@@ -148,7 +150,8 @@ void RunScript()
     skip(Blanks);
     bool accepted = at == content.size();
     expectedExit = accepted ? 0 : 2;
-    expectedConsole = accepted ? "ok  \r\n" : "wrong output format Extra information in output file \r\n";
+    expectedConsole =
+        accepted ? "ok  \r\n" : "wrong output format Extra information in output file \r\n";
     ReportVerdict(Accepted, "");
 }
 

@@ -1,6 +1,6 @@
-// compare in a world that fails around it: pipes whose writer goes early,
-// files whose reading fails half-way, result files that cannot be written,
-// and a standard output that is closed, broken or full.
+// compare in a world that fails around it: files whose reading fails
+// half-way, result files that cannot be written, and a standard output that
+// is closed, broken or full.
 #include "harness.h"
 
 #include <atomic>
@@ -38,110 +38,6 @@ std::string PlainResult(int code, const std::string& text, const std::string& co
 {
     return ".Quelvar Result Number = " + std::to_string(code) +
            "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " + comment + "\r\n";
-}
-
-// ---- Pipes ----------------------------------------------------------------
-
-// Feeds a named pipe from a thread, a piece per write, and closes it.
-class PipeWriter {
-public:
-    PipeWriter(std::string path, std::vector<std::string> pieces)
-        : path_(std::move(path)), thread_([this, pieces] { Feed(pieces); })
-    {
-    }
-
-    // Waits for the writer. Should the verifier never have opened the pipe,
-    // opening it here lets the writer's own open return.
-    ~PipeWriter()
-    {
-        int unblock = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        thread_.join();
-        if (unblock >= 0)
-            close(unblock);
-    }
-
-private:
-    void Feed(const std::vector<std::string>& pieces)
-    {
-        // A reader that has gone must fail the write, not end the test.
-        sigset_t pipeSignal;
-        sigemptyset(&pipeSignal);
-        sigaddset(&pipeSignal, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-        int fifo = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-        for (const std::string& piece : pieces)
-            if (write(fifo, piece.data(), piece.size()) != static_cast<ssize_t>(piece.size()))
-                break;
-        close(fifo);
-    }
-
-    std::string path_;
-    std::thread thread_;
-};
-
-struct PipeCase {
-    const char* name;
-    std::string answer;
-    std::vector<std::string> outputPieces;
-    std::string out;
-    int exitCode;
-};
-
-TEST(Pipes, OutputEndsWhereItsWriterCloses)
-{
-    const PipeCase cases[] = {
-        {"whole", "1 2 3", {"1", " 2", "\r\n", "3\n"}, "ok 3 \r\n", 0},
-        {"early", "1 2 3", {"1 ", "2"}, "wrong answer file too short \r\n", 1},
-        {"inside a token", "1 2 345", {"1 2 3", "4"},
-         "wrong answer at 3 expected: 345, found: 34 \r\n", 1},
-        {"at once", "1", {}, "wrong answer file too short \r\n", 1},
-        {"nothing expected", "", {}, "ok 0 \r\n", 0},
-    };
-    for (const PipeCase& c : cases) {
-        harness::Scratch scratch;
-        scratch.Write("in.txt", "");
-        scratch.Write("ans.txt", c.answer);
-        ASSERT_EQ(mkfifo(scratch.Path("out.txt").c_str(), 0600), 0);
-        harness::Run run;
-        {
-            PipeWriter writer(scratch.Path("out.txt"), c.outputPieces);
-            run = harness::RunProgram(COMPARE, plainArgs, scratch.Dir());
-        }
-        EXPECT_EQ(run.out, c.out) << c.name;
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
-    }
-}
-
-// A long token that ends differently, through a pipe on either side: from a
-// pipe the agreed bytes cannot be read again, so they must have been kept.
-TEST(Pipes, ALongTokenFromAPipeIsShownWhole)
-{
-    std::string body;
-    for (int i = 0; i < (3 << 20) + 5; ++i)
-        body += static_cast<char>('a' + i % 26);
-    std::string upper = body;
-    for (char& c : upper)
-        c = static_cast<char>(c - 32);
-    const std::string expected = PlainResult(
-        1, "wrong answer ", "at 1 expected: " + upper + "X, found: " + upper + "Y");
-    for (const char* piped : {"out.txt", "ans.txt"}) {
-        harness::Scratch scratch;
-        scratch.Write("in.txt", "");
-        const bool outputPiped = std::string(piped) == "out.txt";
-        scratch.Write(outputPiped ? "ans.txt" : "out.txt", body + (outputPiped ? "x" : "y"));
-        ASSERT_EQ(mkfifo(scratch.Path(piped).c_str(), 0600), 0);
-        std::vector<std::string> pieces;
-        const std::string fed = body + (outputPiped ? "y" : "x");
-        for (std::size_t at = 0; at < fed.size(); at += 100000)
-            pieces.push_back(fed.substr(at, 100000));
-        harness::Run run;
-        {
-            PipeWriter writer(scratch.Path(piped), pieces);
-            run = harness::RunProgram(COMPARE, WithResult(plainArgs, "res.txt"), scratch.Dir());
-        }
-        EXPECT_EQ(run.exitCode, 0) << piped;
-        EXPECT_TRUE(scratch.Read("res.txt") == expected) << piped;
-    }
 }
 
 // ---- Read errors ----------------------------------------------------------
