@@ -45,7 +45,8 @@ std::size_t CountBytes(const unsigned char* block, std::size_t size, bool afterB
 
 std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::size_t size)
 {
-    if (std::memcmp(a, b, size) == 0)
+    // memcmp must not be given a null pointer, even for no bytes.
+    if (size == 0 || std::memcmp(a, b, size) == 0)
         return size;
     // Narrow down to the first differing piece, then to the byte.
     std::size_t done = 0;
