@@ -1,5 +1,5 @@
 // compare on inputs far larger than its buffers: one token of 256 MiB, and
-// tens of millions of tokens of one byte. Only the verdicts are checked
+// twenty million tokens of one byte. Only the verdicts are checked
 // here; bench/peak-memory measures the memory such runs take.
 #include "harness.h"
 
@@ -9,7 +9,14 @@
 
 namespace {
 
-constexpr std::size_t longToken = std::size_t{256} << 20;
+// A million of the streams' buffers, at most 256 MiB: a build with tiny
+// buffers, there to cross their edges, is not kept reading for minutes.
+constexpr std::size_t Scaled(std::size_t size)
+{
+    return std::min(size, std::size_t{QUELVAR_BUFFER_SIZE} << 20);
+}
+
+constexpr std::size_t longToken = Scaled(std::size_t{256} << 20);
 constexpr std::size_t block = std::size_t{1} << 20;
 
 // A piece of a file: `text`, or else `letters` bytes a, b, ..., z, a, ...
@@ -103,9 +110,9 @@ TEST(LargeInputs, ALongTokenThatDiffersInItsLastByteIsShownWhole)
                                                     {"!\r\n"}}));
 }
 
-TEST(LargeInputs, TensOfMillionsOfTinyTokens)
+TEST(LargeInputs, MillionsOfTinyTokens)
 {
-    constexpr int count = 20'000'000;
+    constexpr int count = static_cast<int>(Scaled(40'000'000) / 2);
     std::string answer, output;
     answer.reserve(2 * count);
     output.reserve(2 * count);
@@ -118,13 +125,14 @@ TEST(LargeInputs, TensOfMillionsOfTinyTokens)
     scratch.Write("ans.txt", answer);
     scratch.Write("out.txt", output);
     harness::Run accepted = harness::RunProgram(COMPARE, args, scratch.Dir());
-    EXPECT_EQ(accepted.out, "ok 20000000 \r\n");
+    EXPECT_EQ(accepted.out, "ok " + std::to_string(count) + " \r\n");
     EXPECT_EQ(accepted.exitCode, 0);
 
     output[output.rfind('A')] = 'B';
     scratch.Write("out.txt", output);
     harness::Run lastDiffers = harness::RunProgram(COMPARE, args, scratch.Dir());
-    EXPECT_EQ(lastDiffers.out, "wrong answer at 20000000 expected: A, found: B \r\n");
+    EXPECT_EQ(lastDiffers.out,
+              "wrong answer at " + std::to_string(count) + " expected: A, found: B \r\n");
     EXPECT_EQ(lastDiffers.exitCode, 1);
 }
 
