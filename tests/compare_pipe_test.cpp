@@ -21,13 +21,16 @@ public:
     }
 
     // Waits for the writer. Should the verifier never have opened the pipe,
-    // opening it here lets the writer's own open return.
+    // reading it here lets the writer's open return and its writes end.
     ~PipeWriter()
     {
-        int unblock = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        int drain = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (drain >= 0 && fcntl(drain, F_SETFL, 0) == 0)
+            for (char sink[4096]; read(drain, sink, sizeof sink) > 0;) {
+            }
         thread_.join();
-        if (unblock >= 0)
-            close(unblock);
+        if (drain >= 0)
+            close(drain);
     }
 
 private:
@@ -39,15 +42,21 @@ private:
         sigaddset(&pipeSignal, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
         int pipe = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-        for (const std::string& piece : pieces) {
-            for (std::size_t done = 0; pipe >= 0 && done < piece.size();) {
-                ssize_t written = write(pipe, piece.data() + done, piece.size() - done);
-                if (written <= 0)
-                    return (void)close(pipe);
-                done += static_cast<std::size_t>(written);
-            }
-        }
+        for (const std::string& piece : pieces)
+            if (!WriteAll(pipe, piece))
+                break;
         close(pipe);
+    }
+
+    static bool WriteAll(int pipe, const std::string& bytes)
+    {
+        for (std::size_t done = 0; done < bytes.size();) {
+            ssize_t written = write(pipe, bytes.data() + done, bytes.size() - done);
+            if (written <= 0)
+                return false;
+            done += static_cast<std::size_t>(written);
+        }
+        return true;
     }
 
     std::string path_;
