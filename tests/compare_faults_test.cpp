@@ -12,6 +12,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -46,16 +47,24 @@ std::string PlainResult(int code, const std::string& text, const std::string& co
 // that has read all there was and goes on sleeping waits for more to read.
 bool ChildSleeps()
 {
-    std::string self = std::to_string(getpid());
-    std::ifstream children("/proc/" + self + "/task/" + self + "/children");
     bool any = false;
-    for (pid_t child; children >> child; any = true) {
-        std::ifstream status("/proc/" + std::to_string(child) + "/stat");
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::ifstream stat(entry->path() / "stat");
         std::string line;
-        std::getline(status, line);
+        std::getline(stat, line);
         std::size_t name = line.rfind(')');
-        if (name == std::string::npos || line.compare(name, 3, ") S") != 0)
+        if (name == std::string::npos)
+            continue;  // no process, or one that has gone
+        std::istringstream fields(line.substr(name + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (!(fields >> state >> parent) || parent != getpid())
+            continue;
+        if (state != 'S')
             return false;
+        any = true;
     }
     return any;
 }

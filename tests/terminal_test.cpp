@@ -4,7 +4,6 @@
 #include "harness.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -87,24 +86,16 @@ TEST(Terminal, AResultFileLeavesOnlyTheLineEnd)
 
 const std::string grey = "\033[0m";
 
-// Every control byte a file can hold (a byte 26 would end it), the byte 127,
-// and around them bytes that stay: the 128 of an 8-bit escape, UTF-8, a tilde.
+// Every control byte a file can hold (a byte 26 would end it) and 127, and
+// around them bytes that stay: 155, an escape only to 8-bit terminals, UTF-8
+// and a tilde.
 std::string ControlBytes()
 {
     std::string bytes = "a";
     for (int byte = 0; byte < 32; ++byte)
         if (byte != 26)
             bytes += static_cast<char>(byte);
-    return bytes + "\x7F\x80\xC3\xA9~";
-}
-
-std::string Shown(const std::string& bytes)
-{
-    std::string shown = bytes;
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 32 || c == 127)
-            c = '?';
-    return shown;
+    return bytes + "\x7F\x9B\xC3\xA9~";
 }
 
 struct CommentCase {
@@ -115,16 +106,18 @@ struct CommentCase {
     std::string color;    // the sequence that colours the verdict text
     std::string verdict;
     std::string comment;  // as a file or a pipe receives it
+    std::string shown;    // as the terminal receives it
     int exitCode;
 };
 
 TEST(Terminal, ShowsTheControlBytesOfACommentAsQuestionMarks)
 {
-    const std::string escape = "\033]0;x\a\033[2J\033[31m";
     const CommentCase cases[] = {
-        {"probe", PROBE, "", ControlBytes(), "\033[0;92m", "ok ", ControlBytes(), 0},
-        {"contestant's token", COMPARE, escape, "y", "\033[0;91m", "wrong answer ",
-         "at 1 expected: Y, found: \033]0;X\a\033[2J\033[31M", 1},
+        {"probe", PROBE, "", ControlBytes(), "\033[0;92m", "ok ", ControlBytes(),
+         "a" + std::string(32, '?') + "\x9B\xC3\xA9~", 0},
+        {"contestant's token", COMPARE, "\033]0;x\a\033[2J\033[31m", "y", "\033[0;91m",
+         "wrong answer ", "at 1 expected: Y, found: \033]0;X\a\033[2J\033[31M",
+         "at 1 expected: Y, found: ?]0;X?" "?[2J?[31M", 1},
     };
     for (const CommentCase& c : cases) {
         harness::Scratch scratch;
@@ -134,12 +127,11 @@ TEST(Terminal, ShowsTheControlBytesOfACommentAsQuestionMarks)
         const std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
         harness::Run terminal = RunOnTerminal(c.program, scratch.Dir(), args);
         EXPECT_EQ(terminal.out,
-                  c.color + c.verdict + grey + grey + Shown(c.comment) + " " + grey + "\r\n" + grey)
+                  c.color + c.verdict + grey + grey + c.shown + " " + grey + "\r\n" + grey)
             << c.name;
         EXPECT_EQ(terminal.exitCode, c.exitCode) << c.name;
         harness::Run pipe = harness::RunProgram(c.program, args, scratch.Dir());
-        EXPECT_EQ(pipe.out, c.verdict + c.comment + " \r\n")
-            << c.name;
+        EXPECT_EQ(pipe.out, c.verdict + c.comment + " \r\n") << c.name;
         EXPECT_EQ(pipe.exitCode, c.exitCode) << c.name;
     }
 }
