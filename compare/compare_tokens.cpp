@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 using namespace quelvar;
 
@@ -58,7 +59,7 @@ private:
     std::string TokenFrom(InStream& stream, const std::string& agreed, const unsigned char* form,
                           std::size_t size, std::size_t used) const;
     std::string CurrentToken(InStream& stream) const;
-    [[noreturn]] void ReportMismatch(const std::string& expected, const std::string& found) const;
+    [[noreturn]] void ReportMismatch(std::string expected, std::string found) const;
     void CompareCurrentTokens() const;
     [[noreturn]] void FinishSlowly();
 
@@ -157,7 +158,8 @@ void Comparison::ReportMismatchAt(std::size_t at, Normalized fromAnswer, Normali
                                      fromAnswer.produced - at, fromAnswer.used);
     std::string found = TokenFrom(outputStream, agreed, outputForm_ + at,
                                   fromOutput.produced - at, fromOutput.used);
-    ReportMismatch(expected, found);
+    std::string().swap(agreed);
+    ReportMismatch(std::move(expected), std::move(found));
 }
 
 // The whole token that begins with `agreed` and goes on with `form`, the
@@ -168,25 +170,36 @@ std::string Comparison::TokenFrom(InStream& stream, const std::string& agreed,
                                   std::size_t used) const
 {
     const unsigned char* end = std::find(form, form + size, ' ');
-    std::string token = agreed + std::string(Span(form, end));
+    std::string token = agreed;
+    token += Span(form, end);
     if (end == form + size) {
         stream.Consume(used);
         token += stream.ReadToken(CharSet(), blanksOrEnd);
     }
-    return UpperAscii(token);
+    return UpperAscii(std::move(token));
 }
 
 // The whole token of the current pair in `stream`, upper-cased.
 std::string Comparison::CurrentToken(InStream& stream) const
 {
-    return UpperAscii(prefix_.Joined() + stream.ReadToken(CharSet(), blanksOrEnd));
+    std::string token = prefix_.Joined();
+    token += stream.ReadToken(CharSet(), blanksOrEnd);
+    return UpperAscii(std::move(token));
 }
 
-[[noreturn]] void Comparison::ReportMismatch(const std::string& expected,
-                                             const std::string& found) const
+// Tokens can be hundreds of megabytes: the comment is built in place, and
+// each token is let go as soon as it is in.
+[[noreturn]] void Comparison::ReportMismatch(std::string expected, std::string found) const
 {
-    ReportVerdict(WrongAnswer, "at " + std::to_string(count_) + " expected: " + expected +
-                                   ", found: " + found);
+    const std::string_view between = ", found: ";
+    std::string comment = "at " + std::to_string(count_) + " expected: ";
+    comment.reserve(comment.size() + expected.size() + between.size() + found.size());
+    comment += expected;
+    std::string().swap(expected);
+    comment += between;
+    comment += found;
+    std::string().swap(found);
+    ReportVerdict(WrongAnswer, comment);
 }
 
 void Comparison::CompareCurrentTokens() const
@@ -194,7 +207,7 @@ void Comparison::CompareCurrentTokens() const
     std::string expected = CurrentToken(answerStream);
     std::string found = CurrentToken(outputStream);
     if (expected != found)
-        ReportMismatch(expected, found);
+        ReportMismatch(std::move(expected), std::move(found));
 }
 
 // One stream has reached its end: finish the pair under way, then go on a
@@ -213,7 +226,7 @@ void Comparison::FinishSlowly()
             ReportVerdict(WrongAnswer, "file too short");
         std::string found = CurrentToken(outputStream);
         if (expected != found)
-            ReportMismatch(expected, found);
+            ReportMismatch(std::move(expected), std::move(found));
     }
     if (!outputStream.AtEndAfterBlanks())
         ReportVerdict(WrongAnswer, "file too long");
