@@ -1,5 +1,10 @@
 #include "harness.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
 namespace harness {
 
 Verdict RunVerifier(const std::string& program, const Files& files, ResultForm form)
@@ -19,6 +24,45 @@ Verdict RunVerifier(const std::string& program, const Files& files, ResultForm f
         args.push_back("-appes");
     Run run = RunProgram(program, args, scratch.Dir());
     return {run.exitCode, run.out, scratch.Read("res.txt")};
+}
+
+Scratch::Scratch()
+{
+    // Tests run in parallel processes: a name is ours once create_directory
+    // has made it, and taken by another when it finds it there already.
+    std::random_device random;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    std::filesystem::path dir;
+    do
+        dir = temp / ("quelvar-" + std::to_string(random()));
+    while (!std::filesystem::create_directory(dir));
+    dir_ = dir.string();
+}
+
+Scratch::~Scratch()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+std::string Scratch::Path(const std::string& name) const
+{
+    return dir_ + "/" + name;
+}
+
+std::string Scratch::Write(const std::string& name, const std::string& bytes) const
+{
+    std::string path = Path(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::optional<std::string> Scratch::Read(const std::string& name) const
+{
+    std::ifstream file(Path(name), std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 }  // namespace harness

@@ -1,10 +1,6 @@
 #include "harness.h"
 
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -50,40 +46,6 @@ Run RunProgram(const std::string& program, const std::vector<std::string>& args,
     waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
-}
-
-Scratch::Scratch()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "quelvar-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("mkdtemp");
-    dir_ = pattern;
-}
-
-Scratch::~Scratch()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-}
-
-std::string Scratch::Path(const std::string& name) const
-{
-    return dir_ + "/" + name;
-}
-
-std::string Scratch::Write(const std::string& name, const std::string& bytes) const
-{
-    std::string path = Path(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-std::optional<std::string> Scratch::Read(const std::string& name) const
-{
-    std::ifstream file(Path(name), std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 }  // namespace harness

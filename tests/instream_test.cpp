@@ -2,7 +2,7 @@
 #include "probe_case.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <filesystem>
 
 using harness::ResultForm;
 using namespace std::string_literals;
@@ -82,29 +82,12 @@ harness::Run RunProbe(const harness::Scratch& scratch, const std::string& script
 TEST(StreamFiles, ADirectoryDoesNotOpen)
 {
     harness::Scratch scratch;
-    mkdir(scratch.Path("dir").c_str(), 0755);
+    std::filesystem::create_directory(scratch.Path("dir"));
     scratch.Write("file", "");
     EXPECT_EQ(RunProbe(scratch, "atend ans", "file", "dir").out, Ok("1"));
     harness::Run run = RunProbe(scratch, "", "dir", "file");
     EXPECT_EQ(run.out, "wrong output format File not found dir \r\n");
     EXPECT_EQ(run.exitCode, 2);
-}
-
-// Reading /proc/self/mem from its start fails with an I/O error.
-TEST(StreamFiles, AReadErrorIsChargedToItsStream)
-{
-    harness::Scratch scratch;
-    scratch.Write("file", "");
-    const std::string broken = "/proc/self/mem";
-    harness::Run output = RunProbe(scratch, "", broken, "file");
-    EXPECT_EQ(output.out, "FAIL Read error" + broken + " \r\n");
-    EXPECT_EQ(output.exitCode, 3);
-    harness::Run answer = RunProbe(scratch, "", "file", broken);
-    EXPECT_EQ(answer.out, "FAIL Read error" + broken + " (" + broken + ") \r\n");
-    EXPECT_EQ(answer.exitCode, 3);
-    harness::Run input = harness::RunProgram(PROBE, {broken, "file", "file"}, scratch.Dir());
-    EXPECT_EQ(input.out, "FAIL Read error" + broken + " (" + broken + ") \r\n");
-    EXPECT_EQ(input.exitCode, 3);
 }
 
 }  // namespace

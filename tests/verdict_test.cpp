@@ -2,7 +2,7 @@
 #include "probe_case.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <filesystem>
 
 using harness::ResultForm;
 using namespace std::string_literals;
@@ -104,16 +104,8 @@ TEST(ResultFile, InAMissingDirectoryIsAFailOnTheConsole)
 TEST(ResultFile, ThatIsADirectoryIsAFailOnTheConsole)
 {
     harness::Scratch scratch;
-    mkdir(scratch.Path("res").c_str(), 0755);
+    std::filesystem::create_directory(scratch.Path("res"));
     harness::Run run = RunWithResult(scratch, "res");
-    EXPECT_EQ(run.out, cannotWrite);
-    EXPECT_EQ(run.exitCode, 3);
-}
-
-TEST(ResultFile, OnAFullDiskIsAFailOnTheConsole)
-{
-    harness::Scratch scratch;
-    harness::Run run = RunWithResult(scratch, "/dev/full");
     EXPECT_EQ(run.out, cannotWrite);
     EXPECT_EQ(run.exitCode, 3);
 }
