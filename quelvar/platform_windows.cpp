@@ -122,6 +122,8 @@ void Beep()
 
 void PrepareProcess()
 {
+    // The C library would write a verifier's own "\n" as "\r\n".
+    _setmode(_fileno(stdout), _O_BINARY);
 }
 
 void ExitProcess(int code)

@@ -7,11 +7,13 @@
 //   rest S              logs every byte left    close S        Close
 //   verdict CODE        ReportVerdict(CODE, log)
 //   report CODE S       S.Report(CODE, log)
+//   print               writes the log to stdout through the C library, empties it
 //
 // S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
 // digits, lf, space. A script that runs out reports Accepted with the log.
 #include <quelvar/quelvar.h>
 
+#include <cstdio>
 #include <string>
 
 using namespace quelvar;
@@ -102,6 +104,9 @@ int main(int argc, char* argv[])
         } else if (command == "rest") {
             for (InStream& stream = Stream(); !stream.AtEnd();)
                 log += static_cast<char>(stream.Advance());
+        } else if (command == "print") {
+            std::fwrite(log.data(), 1, log.size(), stdout);
+            log.clear();
         } else if (command == "close") {
             Stream().Close();
         } else if (command == "verdict") {

@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, testing::Values(
               0},
     ProbeCase{"ConsoleKeepsCommentBytes", "rest ans", "", "x\0y\x1B"s, ResultForm::None,
               "ok x\0y\x1B \r\n"s, std::nullopt, 0},
+    // The verifier's own output, through the C library, comes first and
+    // as it was written: no line end is translated.
+    ProbeCase{"OwnOutputComesFirstUnchanged", "rest ans print verdict 1", "", "a\nb\r\n",
+              ResultForm::None, "a\nb\r\nwrong answer  \r\n", std::nullopt, 1},
     ProbeCase{"InvalidCodeOnConsole", "verdict 7", "", "", ResultForm::None,
               "FAIL What is the code ???  \r\n", std::nullopt, 3},
     ProbeCase{"InvalidCodePlain", "verdict 255", "", "", ResultForm::Plain, "\r\n",
