@@ -105,8 +105,8 @@ TEST(Pipes, AWriterThatHasGoneEndsTheContent)
     EXPECT_EQ(run.exitCode, 0);
 }
 
-// Standard output on a file: the colour calls and the beep fail, and the file
-// receives exactly the bytes that a pipe does, for every colour.
+// Standard output on a file: the colour calls fail, and the file receives
+// exactly the bytes that a pipe does, for every colour.
 TEST(RedirectedOutput, GetsThePlainBytes)
 {
     const std::vector<std::string> files{"in.txt", "out.txt", "ans.txt"};
