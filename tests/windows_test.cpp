@@ -17,6 +17,21 @@ HANDLE OpenShared(const std::string& path, DWORD access)
                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// The error of opening `path` with `access` and closing it again; 0 when it opened.
+DWORD OpenError(const std::string& path, DWORD access)
+{
+    HANDLE handle = OpenShared(path, access);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError();
+    CloseHandle(handle);
+    return 0;
+}
+
+DWORD DeleteError(const std::string& path)
+{
+    return DeleteFileA(path.c_str()) ? 0 : GetLastError();
+}
+
 TEST(Sharing, FilesBeingReadCannotBeWrittenOrDeleted)
 {
     harness::Scratch scratch;
@@ -29,24 +44,19 @@ TEST(Sharing, FilesBeingReadCannotBeWrittenOrDeleted)
     harness::Child child(COMPARE, {"in.txt", "out.txt", "ans.txt"}, scratch.Dir());
     child.AwaitOutput();
 
+    const DWORD sharingViolation = ERROR_SHARING_VIOLATION;
     for (const char* name : {"in.txt", "out.txt", "ans.txt"}) {
         const std::string path = scratch.Path(name);
-        EXPECT_EQ(OpenShared(path, GENERIC_WRITE), INVALID_HANDLE_VALUE) << name;
-        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION)) << name;
-        EXPECT_FALSE(DeleteFileA(path.c_str())) << name;
-        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION)) << name;
-        HANDLE reader = OpenShared(path, GENERIC_READ);
-        EXPECT_NE(reader, INVALID_HANDLE_VALUE) << name;
-        CloseHandle(reader);
+        EXPECT_EQ(OpenError(path, GENERIC_WRITE), sharingViolation) << name;
+        EXPECT_EQ(DeleteError(path), sharingViolation) << name;
+        EXPECT_EQ(OpenError(path, GENERIC_READ), 0u) << name;
     }
 
     harness::Run run = child.Finish();
     EXPECT_EQ(run.out, "wrong answer at 1 expected: " + std::string(token.size(), 'A') +
                            ", found: B \r\n");
     EXPECT_EQ(run.exitCode, 1);
-    HANDLE writer = OpenShared(scratch.Path("ans.txt"), GENERIC_WRITE);
-    EXPECT_NE(writer, INVALID_HANDLE_VALUE) << "released at the end of the run";
-    CloseHandle(writer);
+    EXPECT_EQ(OpenError(scratch.Path("ans.txt"), GENERIC_WRITE), 0u) << "released at the end";
 }
 
 struct HeldCase {
