@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace harness {
 
@@ -62,6 +63,7 @@ Child::Child(const std::string& program, const std::vector<std::string>& args,
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     BOOL started = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
                                   nullptr, dir.c_str(), &startup, &process_);
+    DWORD error = GetLastError();
     CloseHandle(input);
     // The child holds its own copy: the pipe ends when the child has gone.
     if (writeEnd != nullptr)
@@ -69,7 +71,7 @@ Child::Child(const std::string& program, const std::vector<std::string>& args,
     if (!started) {
         if (pipe_ != nullptr)
             CloseHandle(pipe_);
-        throw std::runtime_error("cannot start " + program);
+        throw std::runtime_error("cannot start " + program + ", error " + std::to_string(error));
     }
 }
 
