@@ -8,6 +8,8 @@
 // what there is), the answer follows and the rest is the output.
 #include "fuzz_run.h"
 
+#include <comparison_model.h>
+
 #include <compare_tokens.h>
 
 #include <cstddef>
@@ -16,63 +18,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace {
-
-std::vector<std::string> Tokens(std::string_view file)
-{
-    file = file.substr(0, file.find('\x1A'));
-    std::vector<std::string> tokens;
-    std::string token;
-    for (char c : file) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            if (!token.empty())
-                tokens.push_back(token);
-            token.clear();
-        } else {
-            token += c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-        }
-    }
-    if (!token.empty())
-        tokens.push_back(token);
-    return tokens;
-}
-
-// The comment of the verdict, and whether it is accepted.
-std::pair<bool, std::string> Judge(std::string_view answer, std::string_view output)
-{
-    std::vector<std::string> expected = Tokens(answer);
-    std::vector<std::string> found = Tokens(output);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (i == found.size())
-            return {false, "file too short"};
-        if (found[i] != expected[i])
-            return {false, "at " + std::to_string(i + 1) + " expected: " + expected[i] +
-                               ", found: " + found[i]};
-    }
-    if (found.size() > expected.size())
-        return {false, "file too long"};
-    return {true, std::to_string(expected.size())};
-}
-
-std::string XmlText(std::string_view text)
-{
-    std::string xml;
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 32)
-            xml += '.';
-        else if (c == '&')
-            xml += "&amp;";
-        else if (c == '<')
-            xml += "&lt;";
-        else
-            xml += byte >= 128 ? '?' : c;
-    }
-    return xml;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -92,24 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args.push_back("-APpes");
     fuzz::Verdict verdict = fuzz::Run(args, CompareTokens);
 
-    auto [accepted, comment] = Judge(answer, output);
-    std::string text = accepted ? "ok " : "wrong answer ";
-    std::string exitCode = "exit code " + std::to_string(verdict.exitCode);
-    if (form == 0) {
-        fuzz::Check(verdict.exitCode == (accepted ? 0 : 1), exitCode);
-        fuzz::Check(verdict.console == text + comment + " \r\n", "console: " + verdict.console);
+    model::Channels expected = model::Expect(model::Judge(output, answer),
+                                             static_cast<model::Form>(form));
+    fuzz::Check(verdict.exitCode == expected.exitCode,
+                "exit code " + std::to_string(verdict.exitCode));
+    fuzz::Check(verdict.console == expected.console, "console: " + verdict.console);
+    // Without a result file named, one left by an earlier input proves nothing.
+    if (form == 0)
         return 0;
-    }
-    fuzz::Check(verdict.exitCode == 0, exitCode);
-    fuzz::Check(verdict.console == "\r\n", "console: " + verdict.console);
-    std::string expected =
-        form == 1 ? ".Quelvar Result Number = " + std::string(accepted ? "0" : "1") +
-                        "\r\n.Result name (optional) = " + text +
-                        "\r\n.Check Comments = " + comment + "\r\n"
-                  : std::string("<result outcome = \"") + (accepted ? "accepted" : "wrong-answer") +
-                        "\">" + XmlText(comment) + "</result>\r\n";
     std::optional<std::string> result = fuzz::ReadFile("res.txt");
-    fuzz::Check(result == expected,
-                "result file: " + result.value_or("(none)") + "\nexpected: " + expected);
+    fuzz::Check(result == expected.result,
+                "result file: " + result.value_or("(none)") + "\nexpected: " + *expected.result);
     return 0;
 }

@@ -1,8 +1,9 @@
-// A second, deliberately plain implementation of the comparison rules, run
-// against the real compare on seeded random answers and outputs.
+// The plain model of the comparison rules against the real compare, on
+// seeded random answers and outputs.
 //
 // Each case is built from its own seed. A failure prints that seed; set
 // QUELVAR_MODEL_CASE to it to run that case alone.
+#include "comparison_model.h"
 #include "harness.h"
 
 #include <cstdint>
@@ -13,86 +14,7 @@
 #include <string>
 #include <vector>
 
-using harness::ResultForm;
-
 namespace {
-
-// ---- The model -------------------------------------------------------------
-
-struct Expected {
-    int code;  // 0 accepted, 1 wrong answer
-    std::string comment;
-};
-
-std::vector<std::string> Tokens(const std::string& file)
-{
-    std::string content = file.substr(0, file.find('\x1A'));
-    std::vector<std::string> tokens;
-    std::string token;
-    for (char c : content) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            if (!token.empty())
-                tokens.push_back(token);
-            token.clear();
-        } else {
-            token += c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-        }
-    }
-    if (!token.empty())
-        tokens.push_back(token);
-    return tokens;
-}
-
-Expected Judge(const std::string& output, const std::string& answer)
-{
-    std::vector<std::string> found = Tokens(output);
-    std::vector<std::string> expected = Tokens(answer);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (i >= found.size())
-            return {1, "file too short"};
-        if (found[i] != expected[i])
-            return {1, "at " + std::to_string(i + 1) + " expected: " + expected[i] +
-                           ", found: " + found[i]};
-    }
-    if (found.size() > expected.size())
-        return {1, "file too long"};
-    return {0, std::to_string(expected.size())};
-}
-
-std::string XmlText(const std::string& text)
-{
-    std::string xml;
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 32)
-            xml += '.';
-        else if (c == '&')
-            xml += "&amp;";
-        else if (c == '<')
-            xml += "&lt;";
-        else if (byte >= 128)
-            xml += '?';
-        else
-            xml += c;
-    }
-    return xml;
-}
-
-harness::Verdict Channels(const Expected& e, ResultForm form)
-{
-    const char* text = e.code == 0 ? "ok " : "wrong answer ";
-    if (form == ResultForm::None)
-        return {e.code, text + e.comment + " \r\n", std::nullopt};
-    if (form == ResultForm::Plain)
-        return {0, "\r\n",
-                ".Quelvar Result Number = " + std::to_string(e.code) +
-                    "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " +
-                    e.comment + "\r\n"};
-    const char* name = e.code == 0 ? "accepted" : "wrong-answer";
-    return {0, "\r\n",
-            std::string("<result outcome = \"") + name + "\">" + XmlText(e.comment) +
-                "</result>\r\n"};
-}
 
 // ---- Random cases ----------------------------------------------------------
 
@@ -220,23 +142,24 @@ void RunCase(std::uint64_t seed)
     scratch.Write("out.txt", output);
     scratch.Write("ans.txt", answer);
     std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
-    ResultForm form = static_cast<ResultForm>(random.Below(3));
-    if (form != ResultForm::None)
+    model::Form form = static_cast<model::Form>(random.Below(3));
+    if (form != model::Form::Console)
         args.push_back("res.txt");
-    if (form == ResultForm::Xml)
+    if (form == model::Form::Xml)
         args.push_back(random.XmlFlag());
 
     harness::Run run = harness::RunProgram(COMPARE, args, scratch.Dir());
-    harness::Verdict expected = Channels(Judge(output, answer), form);
+    model::Channels expected = model::Expect(model::Judge(output, answer), form);
     std::optional<std::string> result = scratch.Read("res.txt");
-    if (run.out == expected.out && run.exitCode == expected.exitCode && result == expected.result)
+    if (run.out == expected.console && run.exitCode == expected.exitCode &&
+        result == expected.result)
         return;
     ADD_FAILURE() << "case " << seed << " (QUELVAR_MODEL_CASE=" << seed << ")\n"
                   << "output: \"" << Visible(output) << "\"\n"
                   << "answer: \"" << Visible(answer) << "\"\n"
                   << "arguments: " << args.size() << "\n"
                   << "stdout: \"" << Visible(run.out) << "\" expected \""
-                  << Visible(expected.out) << "\"\n"
+                  << Visible(expected.console) << "\"\n"
                   << "exit code: " << run.exitCode << " expected " << expected.exitCode << "\n"
                   << "result file: \"" << Visible(result.value_or("(none)")) << "\" expected \""
                   << Visible(expected.result.value_or("(none)")) << "\"";
