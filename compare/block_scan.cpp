@@ -102,10 +102,9 @@ std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBla
         std::uint64_t word = 0;
         for (int k = 7; k >= 0; --k)
             word = (word << 8) | block[i + static_cast<std::size_t>(k)];
-        std::uint64_t blanks = marks(word, 0x2020202020202020ull) |
-                               marks(word, 0x0A0A0A0A0A0A0A0Aull) |
-                               marks(word, 0x0D0D0D0D0D0D0D0Dull) |
-                               marks(word, 0x0909090909090909ull);
+        std::uint64_t blanks =
+            marks(word, 0x2020202020202020ull) | marks(word, 0x0A0A0A0A0A0A0A0Aull) |
+            marks(word, 0x0D0D0D0D0D0D0D0Dull) | marks(word, 0x0909090909090909ull);
         std::uint64_t before = (blanks << 8) | (previous >> 56);
         count += static_cast<std::size_t>(PopCount(~blanks & before & high));
         previous = blanks;
@@ -137,7 +136,7 @@ std::size_t Sse2(const unsigned char* block, std::size_t size, bool afterBlank)
 
 #if defined(QUELVAR_HAVE_AVX2)
 __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std::size_t size,
-                                                  bool afterBlank)
+                                                 bool afterBlank)
 {
     const __m256i space = _mm256_set1_epi8(' '), lf = _mm256_set1_epi8('\n');
     const __m256i cr = _mm256_set1_epi8('\r'), tab = _mm256_set1_epi8('\t');

@@ -55,7 +55,8 @@ private:
     void MatchTokens(std::string_view answer, std::string_view output);
     void Agree(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
                std::size_t outputUsed);
-    [[noreturn]] void ReportMismatchAt(std::size_t at, Normalized fromAnswer, Normalized fromOutput);
+    [[noreturn]] void ReportMismatchAt(std::size_t at, Normalized fromAnswer,
+                                       Normalized fromOutput);
     std::string TokenFrom(InStream& stream, const std::string& agreed, const unsigned char* form,
                           std::size_t size, std::size_t used) const;
     std::string CurrentToken(InStream& stream) const;
@@ -110,7 +111,8 @@ void Comparison::MatchTokens(std::string_view answer, std::string_view output)
     const unsigned char* o = Bytes(output);
     bool afterBlank = !inToken_;
     Normalized fromAnswer = Normalize(a, answer.size(), answerForm_, formSize, afterBlank);
-    Normalized fromOutput = Normalize(o, output.size(), outputForm_, fromAnswer.produced, afterBlank);
+    Normalized fromOutput =
+        Normalize(o, output.size(), outputForm_, fromAnswer.produced, afterBlank);
     std::size_t size = fromOutput.produced;
     std::size_t same = CommonPrefix(answerForm_, outputForm_, size);
     if (same < size)
@@ -156,8 +158,8 @@ void Comparison::ReportMismatchAt(std::size_t at, Normalized fromAnswer, Normali
     agreed += Span(answerForm_ + start, answerForm_ + at);
     std::string expected = TokenFrom(answerStream, agreed, answerForm_ + at,
                                      fromAnswer.produced - at, fromAnswer.used);
-    std::string found = TokenFrom(outputStream, agreed, outputForm_ + at,
-                                  fromOutput.produced - at, fromOutput.used);
+    std::string found = TokenFrom(outputStream, agreed, outputForm_ + at, fromOutput.produced - at,
+                                  fromOutput.used);
     std::string().swap(agreed);
     ReportMismatch(std::move(expected), std::move(found));
 }

@@ -45,8 +45,8 @@ struct PackTable {
 constexpr PackTable pack;
 
 __attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* text,
-                                                          std::size_t size, unsigned char* out,
-                                                          std::size_t limit, bool afterBlank)
+                                                         std::size_t size, unsigned char* out,
+                                                         std::size_t limit, bool afterBlank)
 {
     const __m128i space = _mm_set1_epi8(' '), lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
@@ -76,8 +76,8 @@ __attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* te
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), _mm_unpackhi_epi64(packed, packed));
         j += static_cast<std::size_t>(_mm_popcnt_u32(keepHigh));
     }
-    Normalized tail = NormalizePortable(text + i, size - i, out + j, limit - j,
-                                        i == 0 ? afterBlank : carry != 0);
+    Normalized tail =
+        NormalizePortable(text + i, size - i, out + j, limit - j, i == 0 ? afterBlank : carry != 0);
     return {i + tail.used, j + tail.produced};
 }
 

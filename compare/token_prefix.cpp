@@ -9,8 +9,7 @@ constexpr std::size_t pieceSize = 1 << 20;
 
 }  // namespace
 
-TokenPrefix::TokenPrefix(const quelvar::InStream& answer)
-    : answer_(answer)
+TokenPrefix::TokenPrefix(const quelvar::InStream& answer) : answer_(answer)
 {
     std::error_code error;
     readAgain_ = std::filesystem::is_regular_file(answer.Name(), error);

@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args.push_back("-APpes");
     fuzz::Verdict verdict = fuzz::Run(args, CompareTokens);
 
-    model::Channels expected = model::Expect(model::Judge(output, answer),
-                                             static_cast<model::Form>(form));
+    model::Channels expected =
+        model::Expect(model::Judge(output, answer), static_cast<model::Form>(form));
     fuzz::Check(verdict.exitCode == expected.exitCode,
                 "exit code " + std::to_string(verdict.exitCode));
     fuzz::Check(verdict.console == expected.console, "console: " + verdict.console);

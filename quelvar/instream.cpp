@@ -96,9 +96,8 @@ unsigned char InStream::Advance()
 void InStream::SkipChars(const CharSet& set)
 {
     while (!AtEnd() && set.Contains(current_)) {
-        const unsigned char* p = std::find_if_not(next_, end_, [&](unsigned char byte) {
-            return set.Contains(byte);
-        });
+        const unsigned char* p =
+            std::find_if_not(next_, end_, [&](unsigned char byte) { return set.Contains(byte); });
         next_ = p;
         LoadNext();
     }
@@ -118,9 +117,8 @@ std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
     std::string token;
     while (!AtEnd() && !stopSet.Contains(current_)) {
         // The current character is next_[-1]: append it with the run behind it.
-        const unsigned char* p = std::find_if(next_, end_, [&](unsigned char byte) {
-            return stopSet.Contains(byte);
-        });
+        const unsigned char* p =
+            std::find_if(next_, end_, [&](unsigned char byte) { return stopSet.Contains(byte); });
         token.append(reinterpret_cast<const char*>(next_ - 1), reinterpret_cast<const char*>(p));
         next_ = p;
         LoadNext();

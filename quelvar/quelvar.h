@@ -76,7 +76,7 @@ enum Outcome : unsigned char {
 
 // XML result names by code; only codes 0 to 3 are ever written.
 inline constexpr std::string_view outcomeNames[8] = {
-    "accepted",      "wrong-answer",        "presentation-error", "fail",
+    "accepted",       "wrong-answer",        "presentation-error", "fail",
     "run-time-error", "time-limit-exceeded", "compilation-error",  "security-violation",
 };
 

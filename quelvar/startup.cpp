@@ -11,9 +11,8 @@ bool xmlResult = false;
 
 namespace {
 
-const std::string usage =
-    "Program must be run with the following arguments: "
-    "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]";
+const std::string usage = "Program must be run with the following arguments: "
+                          "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]";
 
 }  // namespace
 

@@ -16,11 +16,11 @@ struct VerdictStyle {
 };
 
 constexpr VerdictStyle styles[] = {
-    {"ok ", 10},                    // Accepted
-    {"wrong answer ", 12},          // WrongAnswer
-    {"wrong output format ", 12},   // PresentationError
-    {"FAIL ", 12},                  // Fail
-    {"wrong output format ", 11},   // ExtraOutput
+    {"ok ", 10},                   // Accepted
+    {"wrong answer ", 12},         // WrongAnswer
+    {"wrong output format ", 12},  // PresentationError
+    {"FAIL ", 12},                 // Fail
+    {"wrong output format ", 11},  // ExtraOutput
 };
 
 constexpr std::uint16_t plainColor = 7;
@@ -52,9 +52,8 @@ void WriteShown(std::string_view text, bool terminal)
     char shown[4096];
     while (!text.empty()) {
         std::size_t size = std::min(text.size(), sizeof shown);
-        std::transform(text.begin(), text.begin() + size, shown, [](char c) {
-            return IsControl(static_cast<unsigned char>(c)) ? '?' : c;
-        });
+        std::transform(text.begin(), text.begin() + size, shown,
+                       [](char c) { return IsControl(static_cast<unsigned char>(c)) ? '?' : c; });
         platform::WriteStandardOutput(std::string_view(shown, size));
         text.remove_prefix(size);
     }

@@ -111,9 +111,9 @@ TEST(Normalize, FoldsLettersAndJoinsBlankRuns)
 {
     const std::string text = "\r\n  ab\tC\xE1 \r\n\x1A z\v";
     std::string out(text.size(), '\0');
-    Normalized n = NormalizePortable(reinterpret_cast<const unsigned char*>(text.data()),
-                                     text.size(), reinterpret_cast<unsigned char*>(out.data()),
-                                     text.size(), true);
+    Normalized n =
+        NormalizePortable(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                          reinterpret_cast<unsigned char*>(out.data()), text.size(), true);
     EXPECT_EQ(n.used, text.size());
     EXPECT_EQ(out.substr(0, n.produced), "AB C\xE1 \x1A Z\v");
 }

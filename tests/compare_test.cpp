@@ -11,14 +11,14 @@ using namespace std::string_literals;
 namespace {
 
 struct CompareCase {
-    const char *name;
+    const char* name;
     std::optional<std::string> output;
     std::optional<std::string> answer;
-    std::string out; // the console line of a run without result file
+    std::string out;  // the console line of a run without result file
     int exitCode;
 };
 
-std::ostream &operator<<(std::ostream &os, const CompareCase &c)
+std::ostream& operator<<(std::ostream& os, const CompareCase& c)
 {
     return os << c.name;
 }
@@ -35,7 +35,7 @@ class Compare : public testing::TestWithParam<CompareCase> {};
 
 TEST_P(Compare, GivesTheVerdict)
 {
-    const CompareCase &c = GetParam();
+    const CompareCase& c = GetParam();
     harness::Verdict verdict =
         harness::RunVerifier(COMPARE, {"", c.output, c.answer}, ResultForm::None);
     EXPECT_EQ(verdict.out, c.out);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ab", "ok 1 \r\n", 0},
                     CompareCase{"MismatchCountsPairs", Tokens(11) + "x", Tokens(12),
                                 "wrong answer at 12 expected: 12, found: X \r\n", 1}),
-    [](const testing::TestParamInfo<CompareCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CompareCase>& info) { return std::string(info.param.name); });
 
 // Tokens longer than a stream's buffer, alike in their bytes or only in
 // their letters, and differing at their very end.
@@ -137,4 +137,4 @@ TEST(Compare, OneWrongAnswerOnEveryChannel)
     EXPECT_EQ(xml.exitCode, 0);
 }
 
-} // namespace
+}  // namespace

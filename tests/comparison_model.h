@@ -86,8 +86,8 @@ inline Channels Expect(const Judgement& j, Form form)
     if (form == Form::Plain)
         return {0, "\r\n",
                 ".Quelvar Result Number = " + std::string(j.accepted ? "0" : "1") +
-                    "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " +
-                    j.comment + "\r\n"};
+                    "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " + j.comment +
+                    "\r\n"};
     return {0, "\r\n",
             std::string("<result outcome = \"") + (j.accepted ? "accepted" : "wrong-answer") +
                 "\">" + XmlText(j.comment) + "</result>\r\n"};

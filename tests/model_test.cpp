@@ -29,12 +29,18 @@ public:
     {
         static const std::string odd{'\0', '\v', '\f', '\x1B', '\x7F', '&', '<', '>', '"'};
         switch (Below(6)) {
-        case 0: return static_cast<char>('a' + Below(26));
-        case 1: return static_cast<char>('A' + Below(26));
-        case 2: return static_cast<char>('0' + Below(10));
-        case 3: return static_cast<char>(128 + Below(128));
-        case 4: return odd[Below(static_cast<int>(odd.size()))];
-        default: return static_cast<char>('a' + Below(3));  // so that tokens repeat
+        case 0:
+            return static_cast<char>('a' + Below(26));
+        case 1:
+            return static_cast<char>('A' + Below(26));
+        case 2:
+            return static_cast<char>('0' + Below(10));
+        case 3:
+            return static_cast<char>(128 + Below(128));
+        case 4:
+            return odd[Below(static_cast<int>(odd.size()))];
+        default:
+            return static_cast<char>('a' + Below(3));  // so that tokens repeat
         }
     }
 
@@ -114,7 +120,8 @@ std::string Visible(const std::string& bytes)
         if (byte >= 32 && byte < 127 && c != '\\')
             shown << c;
         else
-            shown << "\\x" << "0123456789abcdef"[byte >> 4] << "0123456789abcdef"[byte & 15];
+            shown << "\\x"
+                  << "0123456789abcdef"[byte >> 4] << "0123456789abcdef"[byte & 15];
     }
     return shown.str();
 }

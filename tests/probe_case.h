@@ -33,8 +33,7 @@ inline std::string CaseName(const testing::TestParamInfo<ProbeCase>& info)
 
 inline void ExpectProbe(const ProbeCase& c)
 {
-    harness::Verdict verdict =
-        harness::RunVerifier(PROBE, {c.script, c.output, c.answer}, c.form);
+    harness::Verdict verdict = harness::RunVerifier(PROBE, {c.script, c.output, c.answer}, c.form);
     EXPECT_EQ(verdict.out, c.out);
     EXPECT_EQ(verdict.result, c.result);
     EXPECT_EQ(verdict.exitCode, c.exitCode);

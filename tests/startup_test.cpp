@@ -52,17 +52,19 @@ TEST_P(MissingFiles, AreTheContestantsOrNothing)
     ExpectProbe(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MissingFiles, testing::Values(
-    ProbeCase{"OutputOnConsole", "", std::nullopt, "", ResultForm::None,
-              "wrong output format File not found out.txt \r\n", std::nullopt, 2},
-    ProbeCase{"OutputPlain", "", std::nullopt, "", ResultForm::Plain, "\r\n",
-              ".Quelvar Result Number = 2\r\n.Result name (optional) = wrong output format \r\n"
-              ".Check Comments = File not found out.txt\r\n",
-              0},
-    ProbeCase{"AnswerIsEmpty", "atend ans", "", std::nullopt, ResultForm::None, "ok 1 \r\n",
-              std::nullopt, 0},
-    ProbeCase{"EmptyAnswerIsEmpty", "atend ans", "", "", ResultForm::None, "ok 1 \r\n",
-              std::nullopt, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, MissingFiles,
+    testing::Values(
+        ProbeCase{"OutputOnConsole", "", std::nullopt, "", ResultForm::None,
+                  "wrong output format File not found out.txt \r\n", std::nullopt, 2},
+        ProbeCase{"OutputPlain", "", std::nullopt, "", ResultForm::Plain, "\r\n",
+                  ".Quelvar Result Number = 2\r\n.Result name (optional) = wrong output format \r\n"
+                  ".Check Comments = File not found out.txt\r\n",
+                  0},
+        ProbeCase{"AnswerIsEmpty", "atend ans", "", std::nullopt, ResultForm::None, "ok 1 \r\n",
+                  std::nullopt, 0},
+        ProbeCase{"EmptyAnswerIsEmpty", "atend ans", "", "", ResultForm::None, "ok 1 \r\n",
+                  std::nullopt, 0}),
     CaseName);
 
 TEST(CommandLine, AMissingInputFileIsAnEmptyStream)
@@ -76,12 +78,12 @@ TEST(CommandLine, AMissingInputFileIsAnEmptyStream)
 
 TEST(SampleVerifier, CompilesAgainstThePublicHeaderAndRuns)
 {
-    harness::Verdict ok = harness::RunVerifier(SAMPLE_VERIFIER, {"", "yes\n", "x"},
-                                               ResultForm::None);
+    harness::Verdict ok =
+        harness::RunVerifier(SAMPLE_VERIFIER, {"", "yes\n", "x"}, ResultForm::None);
     EXPECT_EQ(ok.out, "ok YES \r\n");
     EXPECT_EQ(ok.exitCode, 0);
-    harness::Verdict empty = harness::RunVerifier(SAMPLE_VERIFIER, {"", "yes", " \n"},
-                                                  ResultForm::None);
+    harness::Verdict empty =
+        harness::RunVerifier(SAMPLE_VERIFIER, {"", "yes", " \n"}, ResultForm::None);
     EXPECT_EQ(empty.out, "FAIL empty answer \r\n");
     EXPECT_EQ(empty.exitCode, 3);
 }

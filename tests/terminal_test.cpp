@@ -55,7 +55,8 @@ TEST(Terminal, ColoursEachPieceAndRingsOnFail)
     const std::string grey = "\033[0m";
     const TerminalCase cases[] = {
         {"rest ans", "", "\033[0;92mok " + grey + grey + "x " + grey + "\r\n" + grey, 0},
-        {"rest ans verdict 1", "", "\033[0;91mwrong answer " + grey + grey + "x " + grey + "\r\n" + grey, 1},
+        {"rest ans verdict 1", "",
+         "\033[0;91mwrong answer " + grey + grey + "x " + grey + "\r\n" + grey, 1},
         {"rest ans", "extra",
          "\033[0;96mwrong output format " + grey + grey + "Extra information in output file " +
              grey + "\r\n" + grey,
@@ -103,7 +104,7 @@ struct CommentCase {
     const char* program;
     std::string output;
     std::string answer;
-    std::string color;    // the sequence that colours the verdict text
+    std::string color;  // the sequence that colours the verdict text
     std::string verdict;
     std::string comment;  // as a file or a pipe receives it
     std::string shown;    // as the terminal receives it
@@ -117,7 +118,9 @@ TEST(Terminal, ShowsTheControlBytesOfACommentAsQuestionMarks)
          "a" + std::string(32, '?') + "\x9B\xC3\xA9~", 0},
         {"contestant's token", COMPARE, "\033]0;x\a\033[2J\033[31m", "y", "\033[0;91m",
          "wrong answer ", "at 1 expected: Y, found: \033]0;X\a\033[2J\033[31M",
-         "at 1 expected: Y, found: ?]0;X?" "?[2J?[31M", 1},
+         "at 1 expected: Y, found: ?]0;X?"
+         "?[2J?[31M",
+         1},
     };
     for (const CommentCase& c : cases) {
         harness::Scratch scratch;
@@ -148,7 +151,8 @@ TEST(Terminal, LeavesTheResultFileByteForByte)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(scratch.Read("res.txt"), ".Quelvar Result Number = 1\r\n"
                                        ".Result name (optional) = wrong answer \r\n"
-                                       ".Check Comments = " + ControlBytes() + "\r\n");
+                                       ".Check Comments = " +
+                                           ControlBytes() + "\r\n");
 }
 
 }  // namespace

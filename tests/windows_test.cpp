@@ -53,8 +53,8 @@ TEST(Sharing, FilesBeingReadCannotBeWrittenOrDeleted)
     }
 
     harness::Run run = child.Finish();
-    EXPECT_EQ(run.out, "wrong answer at 1 expected: " + std::string(token.size(), 'A') +
-                           ", found: B \r\n");
+    EXPECT_EQ(run.out,
+              "wrong answer at 1 expected: " + std::string(token.size(), 'A') + ", found: B \r\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(OpenError(scratch.Path("ans.txt"), GENERIC_WRITE), 0u) << "released at the end";
 }
@@ -81,8 +81,8 @@ TEST(Sharing, AFileBeingWrittenDoesNotOpen)
         scratch.Write("ans.txt", "1");
         HANDLE held = OpenShared(scratch.Path(c.name), c.access);
         ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.name;
-        harness::Run run = harness::RunProgram(COMPARE, {"in.txt", "out.txt", "ans.txt"},
-                                               scratch.Dir());
+        harness::Run run =
+            harness::RunProgram(COMPARE, {"in.txt", "out.txt", "ans.txt"}, scratch.Dir());
         CloseHandle(held);
         EXPECT_EQ(run.out, c.out) << c.name << " " << c.access;
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name << " " << c.access;
@@ -93,8 +93,8 @@ TEST(Pipes, AWriterThatHasGoneEndsTheContent)
 {
     std::random_device random;
     const std::string name = "\\\\.\\pipe\\quelvar-" + std::to_string(random());
-    HANDLE pipe = CreateNamedPipeA(name.c_str(), PIPE_ACCESS_OUTBOUND,
-                                   PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    HANDLE pipe = CreateNamedPipeA(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                   1, 4096, 4096, 0, nullptr);
     ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
     harness::Scratch scratch;
     scratch.Write("ans.txt", "1 2 3");
@@ -142,8 +142,8 @@ TEST(RedirectedOutput, GetsThePlainBytes)
         scratch.Write("out.txt", c.output);
         scratch.Write("ans.txt", "x");
         SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-        HANDLE file = CreateFileA(scratch.Path("console.txt").c_str(), GENERIC_WRITE, 0,
-                                  &inherited, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file = CreateFileA(scratch.Path("console.txt").c_str(), GENERIC_WRITE, 0, &inherited,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         harness::Run run = harness::Child(PROBE, c.args, scratch.Dir(), file).Finish();
         CloseHandle(file);

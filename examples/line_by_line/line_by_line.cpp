@@ -41,8 +41,8 @@ int main(int argc, char* argv[])
         std::string expected = ReadLine(answerStream);
         std::string found = ReadLine(outputStream);
         if (found != expected)
-            ReportVerdict(WrongAnswer, "line " + std::to_string(number) + " expected: " +
-                                           expected + ", found: " + found);
+            ReportVerdict(WrongAnswer, "line " + std::to_string(number) + " expected: " + expected +
+                                           ", found: " + found);
     }
     if (!outputStream.AtEndAfterBlanks())
         ReportVerdict(WrongAnswer, "more lines than the answer");
