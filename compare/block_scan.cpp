@@ -2,6 +2,8 @@
 // whose output is right: SIMD where the processor has it, words elsewhere.
 #include "block_scan.h"
 
+#include "blank_mask.h"
+
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -64,13 +66,9 @@ std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size)
     std::size_t end = size;
 #if defined(QUELVAR_HAVE_SSE2)
     // A long token is walked back sixteen bytes at a time.
-    const __m128i space = _mm_set1_epi8(' '), lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
     while (end >= 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + end - 16));
-        __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, lf)),
-                                     _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, tab)));
-        if (_mm_movemask_epi8(blank) != 0)
+        if (_mm_movemask_epi8(BlankMask(v)) != 0)
             break;
         end -= 16;
     }
@@ -116,16 +114,12 @@ std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBla
 #if defined(QUELVAR_HAVE_SSE2)
 std::size_t Sse2(const unsigned char* block, std::size_t size, bool afterBlank)
 {
-    const __m128i space = _mm_set1_epi8(' '), lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
     std::size_t count = 0;
     std::size_t i = 0;
     unsigned carry = afterBlank ? 1 : 0;
     for (; i + 16 <= size; i += 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i));
-        __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, lf)),
-                                     _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, tab)));
-        unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(blank));
+        unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(BlankMask(v)));
         unsigned before = (blanks << 1) | carry;
         count += static_cast<std::size_t>(PopCount(~blanks & before & 0xFFFFu));
         carry = blanks >> 15;

@@ -151,9 +151,7 @@ void Comparison::Agree(const unsigned char* bytes, std::size_t size, std::size_t
 void Comparison::ReportMismatchAt(std::size_t at, Normalized fromAnswer, Normalized fromOutput)
 {
     count_ += CountTokenStarts(answerForm_, at + 1, !inToken_);
-    std::size_t start = at;
-    while (start > 0 && answerForm_[start - 1] != ' ')
-        --start;
+    std::size_t start = at - TrailingTokenLength(answerForm_, at);
     std::string agreed = start == 0 ? prefix_.Joined() : "";
     agreed += Span(answerForm_ + start, answerForm_ + at);
     std::string expected = TokenFrom(answerStream, agreed, answerForm_ + at,

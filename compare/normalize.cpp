@@ -2,6 +2,8 @@
 // time where the processor can pack bytes with one shuffle.
 #include "normalize.h"
 
+#include "blank_mask.h"
+
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -48,8 +50,7 @@ __attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* te
                                                          std::size_t size, unsigned char* out,
                                                          std::size_t limit, bool afterBlank)
 {
-    const __m128i space = _mm_set1_epi8(' '), lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
+    const __m128i space = _mm_set1_epi8(' ');
     const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1);
     const __m128i caseBit = _mm_set1_epi8(0x20), highHalf = _mm_set1_epi8(8);
     std::size_t i = 0, j = 0;
@@ -58,8 +59,7 @@ __attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* te
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         // Signed compares: bytes of 128 and above are negative, never letters.
         __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(v, beforeA), _mm_cmpgt_epi8(afterZ, v));
-        __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, lf)),
-                                     _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, tab)));
+        __m128i blank = BlankMask(v);
         __m128i c = _mm_sub_epi8(v, _mm_and_si128(lower, caseBit));
         c = _mm_or_si128(_mm_andnot_si128(blank, c), _mm_and_si128(blank, space));
 

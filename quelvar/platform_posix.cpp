@@ -123,7 +123,7 @@ void SetTextAttribute(std::uint16_t attribute)
 
 void Beep()
 {
-    if (isatty(STDOUT_FILENO) == 1)
+    if (StandardOutputIsTerminal())
         WriteAll(STDOUT_FILENO, "\a");
     else if (isatty(STDERR_FILENO) == 1)
         WriteAll(STDERR_FILENO, "\a");
