@@ -1,6 +1,6 @@
 #include "fuzz_run.h"
 
-#include <quelvar/platform.h>
+#include "platform.h"
 #include <quelvar/quelvar.h>
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead.
 #include "platform.h"
-#include "quelvar.h"
+#include <quelvar/quelvar.h>
 #include "streams.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@ include(CMakePackageConfigHelpers)
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/quelvar)
 
 install(TARGETS quelvar EXPORT quelvarTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES quelvar.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quelvar)
+install(FILES include/quelvar/quelvar.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quelvar)
 install(EXPORT quelvarTargets NAMESPACE quelvar:: DESTINATION ${package_dir})
 
 configure_package_config_file(quelvarConfig.cmake.in

@@ -2,7 +2,7 @@
 #include "result_file.h"
 
 #include "platform.h"
-#include "quelvar.h"
+#include <quelvar/quelvar.h>
 #include "streams.h"
 
 namespace quelvar {

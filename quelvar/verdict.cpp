@@ -1,6 +1,6 @@
 // Verdict reporting: the one way out of every run.
 #include "platform.h"
-#include "quelvar.h"
+#include <quelvar/quelvar.h>
 #include "result_file.h"
 
 #include <algorithm>
