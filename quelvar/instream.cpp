@@ -1,7 +1,8 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead.
 #include "platform.h"
-#include <quelvar/quelvar.h>
 #include "streams.h"
+
+#include <quelvar/quelvar.h>
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,6 @@
 // Start-up and shutdown: the command line, the run settings and the streams.
 #include "platform.h"
+
 #include <quelvar/quelvar.h>
 
 #include <cstdlib>
