@@ -11,6 +11,10 @@ namespace quelvar::platform {
 
 namespace {
 
+// ReadFile and WriteFile count in a DWORD, so a size_t is cut down to this:
+// 1 GiB, a power of two that also fits where a count is taken as a signed int.
+constexpr DWORD maxTransfer = 0x40000000;
+
 HANDLE Handle(File file)
 {
     return reinterpret_cast<HANDLE>(file);
@@ -46,7 +50,7 @@ File OpenForReading(const std::string& name)
 std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size)
 {
     DWORD count = 0;
-    DWORD wanted = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    DWORD wanted = size > maxTransfer ? maxTransfer : static_cast<DWORD>(size);
     if (ReadFile(Handle(file), buffer, wanted, &count, nullptr))
         return static_cast<std::ptrdiff_t>(count);
     // A pipe whose writer has closed it has simply ended.
@@ -96,7 +100,7 @@ void WriteStandardOutput(std::string_view bytes)
     HANDLE handle = StandardOutput();
     while (!bytes.empty()) {
         DWORD written = 0;
-        DWORD wanted = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
+        DWORD wanted = bytes.size() > maxTransfer ? maxTransfer : static_cast<DWORD>(bytes.size());
         if (!WriteFile(handle, bytes.data(), wanted, &written, nullptr) || written == 0)
             return;
         bytes.remove_prefix(written);
