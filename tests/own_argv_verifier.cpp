@@ -1,7 +1,9 @@
-// A verifier that hands StartUp an argv of its own making, with the output
-// and the answer swapped (and a first argument "drop" dropped), and reports
-// the names that the library took: the library must use such an argv as
-// given, not the process's own command line.
+// A verifier that may hand StartUp an argv of its own making, and reports the
+// names that the library took for the three streams. With a first argument
+// that begins with "keep", argv goes to StartUp as main received it.
+// Otherwise the output and the answer are swapped, after a first argument
+// "drop" has been dropped: the library must use such an argv as given, not
+// the process's own command line.
 #include <quelvar/quelvar.h>
 
 #include <string>
@@ -11,9 +13,10 @@
 int main(int argc, char* argv[])
 {
     std::vector<char*> args(argv, argv + argc);
-    if (args.size() > 1 && std::string(args[1]) == "drop")
+    bool keep = args.size() > 1 && std::string(args[1]).rfind("keep", 0) == 0;
+    if (!keep && args.size() > 1 && std::string(args[1]) == "drop")
         args.erase(args.begin() + 1);
-    if (args.size() > 3)
+    if (!keep && args.size() > 3)
         std::swap(args[2], args[3]);
     args.push_back(nullptr);
     quelvar::StartUp(static_cast<int>(args.size() - 1), args.data());

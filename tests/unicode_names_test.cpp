@@ -106,4 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "FAIL Unexpected end-of-file (" + answerName + ") \r\n", std::nullopt, 3}),
     CaseName);
 
+// Names that need quoting on a command line: blanks, quotes and backslashes,
+// where a quote can only be in a name that does not exist on Windows. Beside
+// characters that no ANSI code page holds, the names reach the library only
+// through the wide command line, split as the C runtime splits argv.
+TEST(UnicodeNames, AreSplitFromTheCommandLineAsArgvIs)
+{
+    harness::Scratch scratch;
+    const std::string input = "keep вход \"ввод\" a\\b\\";
+    const std::string output = "вы ход \xF0\x9F\x93\xA4.txt";
+    const std::string answer = "ответ\\\" \\\\\"x\"";
+    scratch.Write(output, "");
+    harness::Run run =
+        harness::RunProgram(OWN_ARGV_VERIFIER, {input, output, answer}, scratch.Dir());
+    EXPECT_EQ(run.out, "ok " + input + "|" + output + "|" + answer + " \r\n");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
 }  // namespace
