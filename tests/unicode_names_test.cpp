@@ -97,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string(10, '?') + "-" + std::string(6, '?') + "-" + std::string(4, '?') +
                       ".txt</result>\r\n",
                   0},
+        // A mismatch in a token longer than the stream's buffer, whose start
+        // compare must have kept or must find in the answer again.
+        NamesCase{"LongTokenMismatch", COMPARE, "", std::string(100000, 'a') + "c",
+                  std::string(100000, 'a') + "b", ResultForm::None,
+                  "wrong answer at 1 expected: " + std::string(100000, 'A') +
+                      "B, found: " + std::string(100000, 'A') + "C \r\n",
+                  std::nullopt, 1},
         // The probe reads its script from the input file, and here the
         // answer's first token: both were opened by their names.
         NamesCase{"InputAndAnswerRead", PROBE, "token blanks blanks ans verdict 1", "", "42",
