@@ -8,8 +8,15 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelvar::platform {
+
+// The command-line arguments after the program name. On Windows they come
+// from the wide command line, in UTF-8, since argv has been through the ANSI
+// code page; argv itself only when it is not the process's own. Elsewhere
+// argv as given. File names passed to the functions below are in this form.
+std::vector<std::string> Arguments(int argc, char* argv[]);
 
 // A file handle: a descriptor on POSIX systems, a HANDLE on Windows.
 using File = std::intptr_t;

@@ -34,6 +34,13 @@ int AnsiColor(unsigned bits)
 
 }  // namespace
 
+std::vector<std::string> Arguments(int argc, char* argv[])
+{
+    if (argc < 1)
+        return {};
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
 File OpenForReading(const std::string& name)
 {
     int descriptor;

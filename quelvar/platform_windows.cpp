@@ -2,6 +2,7 @@
 // read-only sharing, so that nobody writes a file while the verifier reads it.
 #include "platform.h"
 
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
@@ -10,6 +11,10 @@
 namespace quelvar::platform {
 
 namespace {
+
+// ReadFile and WriteFile count in a DWORD, so a size_t is cut down to this:
+// 1 GiB, a power of two that also fits where a count is taken as a signed int.
+constexpr DWORD maxTransfer = 0x40000000;
 
 HANDLE Handle(File file)
 {
@@ -31,13 +36,157 @@ bool Identify(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info)
     return GetFileInformationByHandle(handle, &info) != 0;
 }
 
+// A name in UTF-8 as the wide calls take it. A name that is no valid UTF-8
+// or holds a byte 0 becomes the empty name, which opens nothing: a name
+// mended by replacing bytes could open some other file.
+std::wstring WideName(const std::string& name)
+{
+    if (name.empty() || name.size() > INT_MAX || name.find('\0') != std::string::npos)
+        return {};
+    int length = static_cast<int>(name.size());
+    int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name.data(), length, nullptr, 0);
+    if (size <= 0)
+        return {};
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name.data(), length, wide.data(), size);
+    return wide;
+}
+
+// UTF-16 to UTF-8; false for a lone surrogate, which UTF-8 cannot carry.
+bool ToUtf8(const std::wstring& wide, std::string& utf8)
+{
+    utf8.clear();
+    if (wide.empty())
+        return true;
+    if (wide.size() > INT_MAX)
+        return false;
+    int length = static_cast<int>(wide.size());
+    int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), length, nullptr, 0,
+                                   nullptr, nullptr);
+    if (size <= 0)
+        return false;
+    utf8.resize(static_cast<std::size_t>(size));
+    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), length, utf8.data(), size,
+                        nullptr, nullptr);
+    return true;
+}
+
+// An argument of argv, in the ANSI code page, in UTF-8: as good as argv gets.
+std::string AnsiToUtf8(const char* ansi)
+{
+    int size = MultiByteToWideChar(CP_ACP, 0, ansi, -1, nullptr, 0);
+    if (size <= 1)
+        return {};
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, ansi, -1, wide.data(), size);
+    wide.pop_back();
+    std::string utf8;
+    ToUtf8(wide, utf8);
+    return utf8;
+}
+
+// False when `wide` has an exact ANSI form and argv's argument is not it:
+// then argv is not this command line. An argument that the code page cannot
+// hold exactly tells nothing, since the system put some substitute in argv.
+bool Agrees(const std::wstring& wide, const char* ansi)
+{
+    if (wide.empty())
+        return *ansi == '\0';
+    if (wide.size() > INT_MAX)
+        return true;
+    int length = static_cast<int>(wide.size());
+    if (GetACP() == CP_UTF8) {
+        std::string utf8;
+        return !ToUtf8(wide, utf8) || utf8 == ansi;
+    }
+    BOOL substituted = FALSE;
+    int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0,
+                                   nullptr, &substituted);
+    if (size <= 0 || substituted)
+        return true;
+    std::string exact(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, exact.data(), size,
+                        nullptr, nullptr);
+    return exact == ansi;
+}
+
+bool IsBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t';
+}
+
+// The arguments of a command line after the program name, split as the C
+// runtime splits argv: 2n backslashes and a quote are n backslashes and a
+// quote that opens or closes a quoted part, 2n+1 are n and a literal quote,
+// and two quotes inside a quoted part are a literal quote that closes it;
+// other backslashes are literal. The program name ends at the first blank,
+// or at the closing quote when it starts with one.
+std::vector<std::wstring> SplitCommandLine(const wchar_t* p)
+{
+    if (*p == L'"') {
+        for (++p; *p != 0 && *p != L'"'; ++p) {
+        }
+        if (*p != 0)
+            ++p;
+    }
+    while (*p != 0 && !IsBlank(*p))
+        ++p;
+    std::vector<std::wstring> args;
+    for (;;) {
+        while (IsBlank(*p))
+            ++p;
+        if (*p == 0)
+            return args;
+        std::wstring arg;
+        bool quoted = false;
+        for (; *p != 0 && (quoted || !IsBlank(*p)); ++p) {
+            std::size_t backslashes = 0;
+            for (; *p == L'\\'; ++p)
+                ++backslashes;
+            if (*p != L'"') {
+                arg.append(backslashes, L'\\');
+                if (*p == 0 || (!quoted && IsBlank(*p)))
+                    break;
+                arg += *p;
+                continue;
+            }
+            arg.append(backslashes / 2, L'\\');
+            if (backslashes % 2 == 1) {
+                arg += L'"';
+            } else if (quoted && p[1] == L'"') {
+                arg += L'"';
+                ++p;
+                quoted = false;
+            } else {
+                quoted = !quoted;
+            }
+        }
+        args.push_back(arg);
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> Arguments(int argc, char* argv[])
+{
+    std::vector<std::string> given;
+    for (int i = 1; i < argc; ++i)
+        given.push_back(AnsiToUtf8(argv[i]));
+    std::vector<std::wstring> wide = SplitCommandLine(GetCommandLineW());
+    if (wide.size() != given.size())
+        return given;
+    std::vector<std::string> args(wide.size());
+    for (std::size_t i = 0; i < wide.size(); ++i)
+        if (!ToUtf8(wide[i], args[i]) || !Agrees(wide[i], argv[i + 1]))
+            return given;
+    return args;
+}
 
 File OpenForReading(const std::string& name)
 {
     // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open.
-    HANDLE handle = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return noFile;
     return reinterpret_cast<File>(handle);
@@ -46,7 +195,7 @@ File OpenForReading(const std::string& name)
 std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size)
 {
     DWORD count = 0;
-    DWORD wanted = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    DWORD wanted = size > maxTransfer ? maxTransfer : static_cast<DWORD>(size);
     if (ReadFile(Handle(file), buffer, wanted, &count, nullptr))
         return static_cast<std::ptrdiff_t>(count);
     // A pipe whose writer has closed it has simply ended.
@@ -60,8 +209,8 @@ void Close(File file)
 
 std::FILE* OpenForWriting(const std::string& name)
 {
-    HANDLE handle = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return nullptr;
     int descriptor = _open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_BINARY);
@@ -96,7 +245,7 @@ void WriteStandardOutput(std::string_view bytes)
     HANDLE handle = StandardOutput();
     while (!bytes.empty()) {
         DWORD written = 0;
-        DWORD wanted = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
+        DWORD wanted = bytes.size() > maxTransfer ? maxTransfer : static_cast<DWORD>(bytes.size());
         if (!WriteFile(handle, bytes.data(), wanted, &written, nullptr) || written == 0)
             return;
         bytes.remove_prefix(written);

@@ -33,17 +33,18 @@ void StartUp(int argc, char* argv[])
     started = true;
     platform::PrepareProcess();
 
-    int count = argc - 1;
+    const std::vector<std::string> args = platform::Arguments(argc, argv);
+    std::size_t count = args.size();
     if (count < 3 || count > 5)
         ReportVerdict(Fail, usage);
-    if (count == 5 && UpperAscii(argv[5]) != "-APPES")
+    if (count == 5 && UpperAscii(args[4]) != "-APPES")
         ReportVerdict(Fail, usage);
-    resultFileName = count >= 4 ? argv[4] : "";
+    resultFileName = count >= 4 ? args[3] : "";
     xmlResult = count == 5;
 
-    inputStream.Open(argv[1], InputFile);
-    outputStream.Open(argv[2], OutputFile);
-    answerStream.Open(argv[3], AnswerFile);
+    inputStream.Open(args[0], InputFile);
+    outputStream.Open(args[1], OutputFile);
+    answerStream.Open(args[2], AnswerFile);
 }
 
 void ShutDown()

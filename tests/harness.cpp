@@ -36,13 +36,13 @@ Scratch::Scratch()
     do
         dir = temp / ("quelvar-" + std::to_string(random()));
     while (!std::filesystem::create_directory(dir));
-    dir_ = dir.string();
+    dir_ = dir.u8string();
 }
 
 Scratch::~Scratch()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    std::filesystem::remove_all(std::filesystem::u8path(dir_), ignored);
 }
 
 std::string Scratch::Path(const std::string& name) const
@@ -53,13 +53,13 @@ std::string Scratch::Path(const std::string& name) const
 std::string Scratch::Write(const std::string& name, const std::string& bytes) const
 {
     std::string path = Path(name);
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(std::filesystem::u8path(path), std::ios::binary) << bytes;
     return path;
 }
 
 std::optional<std::string> Scratch::Read(const std::string& name) const
 {
-    std::ifstream file(Path(name), std::ios::binary);
+    std::ifstream file(std::filesystem::u8path(Path(name)), std::ios::binary);
     if (!file)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(file), {});

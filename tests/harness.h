@@ -14,11 +14,13 @@ struct Run {
 };
 
 // Runs `program` with `args` in the directory `dir`, standard input empty,
-// and waits for it.
+// and waits for it. Arguments and paths are UTF-8; on Windows the program
+// gets them as its wide command line.
 Run RunProgram(const std::string& program, const std::vector<std::string>& args,
                const std::string& dir);
 
-// A fresh directory for one test, removed with it.
+// A fresh directory for one test, removed with it. Names and paths are
+// UTF-8, on Windows too.
 class Scratch {
 public:
     Scratch();

@@ -29,6 +29,15 @@ std::string Quoted(const std::string& arg)
     return quoted + "\"";
 }
 
+std::wstring Wide(const std::string& utf8)
+{
+    int size =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
 HANDLE Inheritable(HANDLE handle)
 {
     SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
@@ -42,10 +51,11 @@ Child::Child(const std::string& program, const std::vector<std::string>& args,
 {
     // Resolved here: the program's path is relative to the test's directory,
     // not to the one the program starts in.
-    std::string path = std::filesystem::absolute(program).string();
+    std::string path = std::filesystem::absolute(std::filesystem::u8path(program)).u8string();
     std::string commandLine = Quoted(path);
     for (const std::string& arg : args)
         commandLine += " " + Quoted(arg);
+    std::wstring wideCommandLine = Wide(commandLine);
 
     HANDLE writeEnd = nullptr;
     if (output == nullptr) {
@@ -55,14 +65,14 @@ Child::Child(const std::string& program, const std::vector<std::string>& args,
     }
     HANDLE input = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                OPEN_EXISTING, 0, nullptr);
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = Inheritable(input);
     startup.hStdOutput = output;
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    BOOL started = CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                  nullptr, dir.c_str(), &startup, &process_);
+    BOOL started = CreateProcessW(Wide(path).c_str(), wideCommandLine.data(), nullptr, nullptr,
+                                  TRUE, 0, nullptr, Wide(dir).c_str(), &startup, &process_);
     DWORD error = GetLastError();
     CloseHandle(input);
     // The child holds its own copy: the pipe ends when the child has gone.

@@ -76,6 +76,25 @@ TEST(CommandLine, AMissingInputFileIsAnEmptyStream)
     EXPECT_EQ(run.exitCode, 0);
 }
 
+// On Windows the library reads the wide command line in place of argv, but
+// only while argv is that command line: not when a verifier hands StartUp
+// arguments reordered (as many as the command line has) or one fewer.
+TEST(CommandLine, AnArgvOfTheVerifiersOwnIsTakenAsGiven)
+{
+    harness::Scratch scratch;
+    for (const char* name : {"in.txt", "out.txt", "ans.txt"})
+        scratch.Write(name, "");
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"in.txt", "out.txt", "ans.txt"},
+        {"drop", "in.txt", "out.txt", "ans.txt"},
+    };
+    for (const std::vector<std::string>& args : commandLines) {
+        harness::Run run = harness::RunProgram(OWN_ARGV_VERIFIER, args, scratch.Dir());
+        EXPECT_EQ(run.out, "ok in.txt|ans.txt|out.txt \r\n") << args[0];
+        EXPECT_EQ(run.exitCode, 0) << args[0];
+    }
+}
+
 TEST(SampleVerifier, CompilesAgainstThePublicHeaderAndRuns)
 {
     harness::Verdict ok =

@@ -122,7 +122,8 @@ public:
 
     // Opens `name` for reading and loads the first character. An output file
     // that cannot be opened ends the run ("File not found " + name); an input
-    // or answer file that cannot be opened gives an empty stream.
+    // or answer file that cannot be opened gives an empty stream. On Windows
+    // `name` is UTF-8, like the names that StartUp takes from the command line.
     void Open(const std::string& name, StreamRole role);
 
     // The current character; EndMarker at the end.
@@ -199,7 +200,10 @@ extern bool xmlResult;
 
 // The first statement of a verifier's main: checks the command line (a bad
 // one is Fail with the usage message), fills the settings and opens the three
-// streams. Arranges that ShutDown runs once at process exit.
+// streams. Arranges that ShutDown runs once at process exit. Pass main's own
+// argc and argv: on Windows the arguments are read from the wide command line
+// instead, in UTF-8, since argv has lost what the ANSI code page cannot hold;
+// an argv that differs from the command line is taken as given.
 void StartUp(int argc, char* argv[]);
 
 // Releases the library's strings and buffers; runs at process exit.
