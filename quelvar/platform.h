@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -23,18 +22,24 @@ File OpenForReading(const std::string& name);
 // when the writer of a pipe has gone), -1 on a read error.
 std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size);
 
-void Close(File file);
+// False when the system reports that the file could not be closed cleanly;
+// for a file written to, its last bytes may then be lost.
+bool Close(File file);
 
 // Opens `name` for writing, creating it if need be, without truncating it
 // yet, so that the caller can first make sure it is no file being read.
-std::FILE* OpenForWriting(const std::string& name);
+// noFile when it cannot be opened.
+File OpenForWriting(const std::string& name);
+
+// Writes all of `bytes`; false when the file takes fewer.
+bool WriteAll(File file, std::string_view bytes);
 
 // True when both handles refer to the same file.
-bool SameFile(std::FILE* written, File read);
+bool SameFile(File a, File b);
 
 // Empties a file opened by OpenForWriting; devices and pipes are left as
 // they are. False on failure.
-bool Truncate(std::FILE* file);
+bool Truncate(File file);
 
 // Writes bytes to standard output exactly as given, unbuffered. Failures
 // are ignored: the exit code and the result file still carry the verdict.

@@ -12,18 +12,6 @@ namespace quelvar::platform {
 
 namespace {
 
-void WriteAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
 // The terminal colour for a Windows text attribute: bit 0 is blue, bit 1
 // green, bit 2 red, bit 3 intensity; ANSI numbers red 1, green 2, blue 4.
 int AnsiColor(unsigned bits)
@@ -62,34 +50,45 @@ std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size)
     }
 }
 
-void Close(File file)
+bool Close(File file)
 {
     // Not retried on EINTR: the descriptor is gone either way.
-    close(static_cast<int>(file));
+    return close(static_cast<int>(file)) == 0;
 }
 
-std::FILE* OpenForWriting(const std::string& name)
+File OpenForWriting(const std::string& name)
 {
-    int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        return nullptr;
-    std::FILE* file = fdopen(descriptor, "wb");
-    if (file == nullptr)
-        close(descriptor);
-    return file;
+    int descriptor;
+    do
+        descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    while (descriptor < 0 && errno == EINTR);
+    return descriptor < 0 ? noFile : descriptor;
 }
 
-bool SameFile(std::FILE* written, File read)
+bool WriteAll(File file, std::string_view bytes)
 {
-    struct stat a, b;
-    return fstat(fileno(written), &a) == 0 && fstat(static_cast<int>(read), &b) == 0 &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    while (!bytes.empty()) {
+        ssize_t written = write(static_cast<int>(file), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
-bool Truncate(std::FILE* file)
+bool SameFile(File a, File b)
+{
+    struct stat first, second;
+    return fstat(static_cast<int>(a), &first) == 0 && fstat(static_cast<int>(b), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool Truncate(File file)
 {
     struct stat status;
-    int descriptor = fileno(file);
+    int descriptor = static_cast<int>(file);
     if (fstat(descriptor, &status) != 0)
         return false;
     return !S_ISREG(status.st_mode) || ftruncate(descriptor, 0) == 0;

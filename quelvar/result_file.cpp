@@ -2,75 +2,97 @@
 #include "result_file.h"
 
 #include "platform.h"
-#include <quelvar/quelvar.h>
 #include "streams.h"
+#include "xml_escape.h"
+#include <quelvar/quelvar.h>
+
+#include <cstring>
 
 namespace quelvar {
 
 namespace {
 
-void Write(std::FILE* file, std::string_view text)
-{
-    std::fwrite(text.data(), 1, text.size(), file);
-}
+// The record goes out through a small buffer: the escaped comment comes in
+// pieces of a few bytes, and none of them should cost a system call. Once a
+// write has failed, nothing more is written.
+class Writer {
+public:
+    explicit Writer(platform::File file) : file_(file) {}
 
-void WritePlain(std::FILE* file, unsigned char code, std::string_view verdictText,
+    void Write(std::string_view bytes)
+    {
+        if (bytes.empty())
+            return;
+        if (bytes.size() > sizeof buffer_ - used_) {
+            Flush();
+            // A long comment goes out as it is, without a copy.
+            if (bytes.size() >= sizeof buffer_) {
+                failed_ = failed_ || !platform::WriteAll(file_, bytes);
+                return;
+            }
+        }
+        std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+
+    // Writes what is buffered. True when every byte so far reached the file.
+    bool Flush()
+    {
+        if (used_ > 0)
+            failed_ = failed_ || !platform::WriteAll(file_, std::string_view(buffer_, used_));
+        used_ = 0;
+        return !failed_;
+    }
+
+private:
+    platform::File file_;
+    char buffer_[4096];
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};
+
+void WritePlain(Writer& out, unsigned char code, std::string_view verdictText,
                 std::string_view comment)
 {
-    Write(file, ".Quelvar Result Number = ");
-    std::fputc('0' + code, file);
-    Write(file, "\r\n.Result name (optional) = ");
-    Write(file, verdictText);
-    Write(file, "\r\n.Check Comments = ");
-    Write(file, comment);
-    Write(file, "\r\n");
+    const char digit = static_cast<char>('0' + code);
+    out.Write(".Quelvar Result Number = ");
+    out.Write(std::string_view(&digit, 1));
+    out.Write("\r\n.Result name (optional) = ");
+    out.Write(verdictText);
+    out.Write("\r\n.Check Comments = ");
+    out.Write(comment);
+    out.Write("\r\n");
 }
 
-void WriteXml(std::FILE* file, unsigned char code, std::string_view comment)
+void WriteXml(Writer& out, unsigned char code, std::string_view comment)
 {
-    Write(file, "<result outcome = \"");
-    Write(file, outcomeNames[code]);
-    Write(file, "\">");
-    WriteXmlEscaped(file, comment);
-    Write(file, "</result>\r\n");
+    out.Write("<result outcome = \"");
+    out.Write(outcomeNames[code]);
+    out.Write("\">");
+    EscapeXml(comment, [&out](std::string_view piece) { out.Write(piece); });
+    out.Write("</result>\r\n");
 }
 
 }  // namespace
 
-void WriteXmlEscaped(std::FILE* file, std::string_view text)
-{
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 32)
-            std::fputc('.', file);
-        else if (byte == '&')
-            Write(file, "&amp;");
-        else if (byte == '<')
-            Write(file, "&lt;");
-        else if (byte >= 128)
-            std::fputc('?', file);
-        else
-            std::fputc(byte, file);
-    }
-}
-
 bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
                      std::string_view verdictText, std::string_view comment)
 {
-    std::FILE* file = platform::OpenForWriting(name);
-    if (file == nullptr)
+    platform::File file = platform::OpenForWriting(name);
+    if (file == platform::noFile)
         return false;
     // Truncating first would destroy the jury's answer if it were named twice.
     if (IsReadByAStream(file) || !platform::Truncate(file)) {
-        std::fclose(file);
+        platform::Close(file);
         return false;
     }
+    Writer out(file);
     if (xml)
-        WriteXml(file, code, comment);
+        WriteXml(out, code, comment);
     else
-        WritePlain(file, code, verdictText, comment);
-    bool written = std::ferror(file) == 0;
-    return std::fclose(file) == 0 && written;
+        WritePlain(out, code, verdictText, comment);
+    bool written = out.Flush();
+    return platform::Close(file) && written;
 }
 
 }  // namespace quelvar

@@ -2,13 +2,13 @@
 #ifndef QUELVAR_STREAMS_H
 #define QUELVAR_STREAMS_H
 
-#include <cstdio>
+#include "platform.h"
 
 namespace quelvar {
 
 // True when `file` is a file that one of the streams holds open, which the
 // result file must never overwrite.
-bool IsReadByAStream(std::FILE* file);
+bool IsReadByAStream(platform::File file);
 
 }  // namespace quelvar
 

@@ -170,7 +170,7 @@ private:
     void Refill();
     void ReleaseMemory();
     friend void ShutDown();
-    friend bool IsReadByAStream(std::FILE* file);
+    friend bool IsReadByAStream(std::intptr_t file);
 
     unsigned char current_ = EndMarker;
     std::intptr_t file_ = -1;  // the platform's file handle, -1 when none
