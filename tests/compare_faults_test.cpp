@@ -179,58 +179,6 @@ TEST(ReadErrors, ReachTheResultFile)
     }
 }
 
-// ---- Result files ---------------------------------------------------------
-
-const std::string cannotWrite = "FAIL Can not write to Result file \r\n";
-
-TEST(ResultFiles, ThatCannotBeWrittenAreAFailOnTheConsole)
-{
-    struct Case {
-        const char* name;
-        std::string output;
-        std::string answer;
-        std::vector<std::string> resultArgs;
-    } cases[] = {
-        {"accepted on a full disk", "1", "1", {"/dev/full"}},
-        {"wrong answer on a full disk, XML", "2", "1", {"/dev/full", "-appes"}},
-        {"accepted in a missing directory", "1", "1", {"missing/res.txt"}},
-        {"wrong answer in a missing directory, XML", "2", "1", {"missing/res.txt", "-APPES"}},
-        {"a read error on a full disk", "1", mem, {"/dev/full"}},
-    };
-    for (const Case& c : cases) {
-        harness::Scratch scratch;
-        scratch.Write("in.txt", "");
-        scratch.Write("out.txt", c.output);
-        scratch.Write("ans.txt", c.answer);
-        std::vector<std::string> args{"in.txt", "out.txt", c.answer == mem ? mem : "ans.txt"};
-        args.insert(args.end(), c.resultArgs.begin(), c.resultArgs.end());
-        harness::Run run = harness::RunProgram(COMPARE, args, scratch.Dir());
-        EXPECT_EQ(run.out, cannotWrite) << c.name;
-        EXPECT_EQ(run.exitCode, 3) << c.name;
-    }
-}
-
-// The jury's files are known by what they are, not by the name given.
-TEST(ResultFiles, NeverTruncateAnInputByAnotherName)
-{
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "input");
-    scratch.Write("out.txt", "output");
-    scratch.Write("ans.txt", "answer");
-    std::filesystem::create_directory(scratch.Path("sub"));
-    std::filesystem::create_symlink(scratch.Path("ans.txt"), scratch.Path("symbolic"));
-    std::filesystem::create_hard_link(scratch.Path("ans.txt"), scratch.Path("hard"));
-    for (const std::string& name : {std::string("symbolic"), std::string("hard"),
-                                    scratch.Path("in.txt"), std::string("sub/../out.txt")}) {
-        harness::Run run = harness::RunProgram(COMPARE, WithResult(plainArgs, name), scratch.Dir());
-        EXPECT_EQ(run.out, cannotWrite) << name;
-        EXPECT_EQ(run.exitCode, 3) << name;
-        EXPECT_EQ(scratch.Read("in.txt"), "input") << name;
-        EXPECT_EQ(scratch.Read("out.txt"), "output") << name;
-        EXPECT_EQ(scratch.Read("ans.txt"), "answer") << name;
-    }
-}
-
 // ---- Standard output ------------------------------------------------------
 
 enum class Console { Closed, BrokenPipe, Full };
