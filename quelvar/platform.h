@@ -28,8 +28,9 @@ bool Close(File file);
 
 // Opens `name` for writing, creating it if need be, without truncating it
 // yet, so that the caller can first make sure it is no file being read.
-// noFile when it cannot be opened.
-File OpenForWriting(const std::string& name);
+// `created` tells whether this call made the file. noFile when it cannot
+// be opened.
+File OpenForWriting(const std::string& name, bool& created);
 
 // Writes all of `bytes`; false when the file takes fewer.
 bool WriteAll(File file, std::string_view bytes);
@@ -37,9 +38,15 @@ bool WriteAll(File file, std::string_view bytes);
 // True when both handles refer to the same file.
 bool SameFile(File a, File b);
 
+// True when `name`, its links followed, is the file that `file` refers to.
+bool IsFileNamed(File file, const std::string& name);
+
 // Empties a file opened by OpenForWriting; devices and pipes are left as
 // they are. False on failure.
 bool Truncate(File file);
+
+// Removes the file `name` (the link itself, for a symbolic link).
+void Remove(const std::string& name);
 
 // Writes bytes to standard output exactly as given, unbuffered. Failures
 // are ignored: the exit code and the result file still carry the verdict.

@@ -56,13 +56,31 @@ bool Close(File file)
     return close(static_cast<int>(file)) == 0;
 }
 
-File OpenForWriting(const std::string& name)
+File OpenForWriting(const std::string& name, bool& created)
 {
-    int descriptor;
-    do
-        descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    while (descriptor < 0 && errno == EINTR);
-    return descriptor < 0 ? noFile : descriptor;
+    constexpr int flags = O_WRONLY | O_CLOEXEC;
+    // A few attempts, in case another process removes and recreates the
+    // file in between: O_EXCL is what tells whether this call made it.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        int descriptor = open(name.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        if (descriptor >= 0) {
+            created = true;
+            return descriptor;
+        }
+        int createError = errno;
+        if (createError == EINTR)
+            continue;
+        // Some file systems refuse O_CREAT in a directory that cannot be
+        // written before they look for the file: try the file itself too.
+        descriptor = open(name.c_str(), flags);
+        if (descriptor >= 0) {
+            created = false;
+            return descriptor;
+        }
+        if (errno != EINTR && !(errno == ENOENT && createError == EEXIST))
+            return noFile;
+    }
+    return noFile;
 }
 
 bool WriteAll(File file, std::string_view bytes)
@@ -85,6 +103,13 @@ bool SameFile(File a, File b)
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+bool IsFileNamed(File file, const std::string& name)
+{
+    struct stat opened, named;
+    return fstat(static_cast<int>(file), &opened) == 0 && stat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 bool Truncate(File file)
 {
     struct stat status;
@@ -92,6 +117,11 @@ bool Truncate(File file)
     if (fstat(descriptor, &status) != 0)
         return false;
     return !S_ISREG(status.st_mode) || ftruncate(descriptor, 0) == 0;
+}
+
+void Remove(const std::string& name)
+{
+    unlink(name.c_str());
 }
 
 void WriteStandardOutput(std::string_view bytes)

@@ -54,12 +54,13 @@ bool Close(File file)
     return CloseHandle(Handle(file)) != 0;
 }
 
-File OpenForWriting(const std::string& name)
+File OpenForWriting(const std::string& name, bool& created)
 {
     HANDLE handle = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return noFile;
+    created = GetLastError() != ERROR_ALREADY_EXISTS;
     return reinterpret_cast<File>(handle);
 }
 
@@ -84,6 +85,20 @@ bool SameFile(File a, File b)
            first.nFileIndexLow == second.nFileIndexLow;
 }
 
+bool IsFileNamed(File file, const std::string& name)
+{
+    // No access asked, only the file's identity: this opens beside any
+    // other handle, the verifier's own writing one included.
+    HANDLE named =
+        CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE)
+        return false;
+    bool same = SameFile(file, reinterpret_cast<File>(named));
+    CloseHandle(named);
+    return same;
+}
+
 bool Truncate(File file)
 {
     HANDLE handle = Handle(file);
@@ -91,6 +106,11 @@ bool Truncate(File file)
         return true;
     LARGE_INTEGER start = {};
     return SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0;
+}
+
+void Remove(const std::string& name)
+{
+    DeleteFileA(name.c_str());
 }
 
 void WriteStandardOutput(std::string_view bytes)

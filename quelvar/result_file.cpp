@@ -73,16 +73,44 @@ void WriteXml(Writer& out, unsigned char code, std::string_view comment)
     out.Write("</result>\r\n");
 }
 
+// True when `file` is one of the files the run reads: one that a stream
+// holds, even if renamed since, or one that arguments 1 to 3 name, whether
+// or not its stream was opened before the run ended.
+bool IsReadByTheRun(platform::File file)
+{
+    if (IsReadByAStream(file))
+        return true;
+    for (const std::string& name : streamFileNames)
+        if (platform::IsFileNamed(file, name))
+            return true;
+    return false;
+}
+
+// Opens the result file for writing, but only when it is none of the files
+// the run reads; one that this call created for nothing is removed again.
+platform::File OpenResultFile(const std::string& name, bool& created)
+{
+    platform::File file = platform::OpenForWriting(name, created);
+    if (file == platform::noFile || !IsReadByTheRun(file))
+        return file;
+    platform::Close(file);
+    if (created)
+        platform::Remove(name);
+    return platform::noFile;
+}
+
 }  // namespace
 
 bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
                      std::string_view verdictText, std::string_view comment)
 {
-    platform::File file = platform::OpenForWriting(name);
+    bool created = false;
+    platform::File file = OpenResultFile(name, created);
     if (file == platform::noFile)
         return false;
-    // Truncating first would destroy the jury's answer if it were named twice.
-    if (IsReadByAStream(file) || !platform::Truncate(file)) {
+    // Truncated only now: truncating first would destroy the jury's answer
+    // if it were named twice.
+    if (!platform::Truncate(file)) {
         platform::Close(file);
         return false;
     }

@@ -8,7 +8,8 @@
 namespace quelvar {
 
 // Creates or truncates `name` and writes the verdict into it. False when
-// the file cannot be created, written or closed, or is one being read.
+// the file cannot be created, written or closed, or is one of the files the
+// run reads (left as it was).
 bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
                      std::string_view verdictText, std::string_view comment);
 

@@ -1,5 +1,6 @@
 // Start-up and shutdown: the command line, the run settings and the streams.
 #include "platform.h"
+#include "streams.h"
 #include <quelvar/quelvar.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@ namespace quelvar {
 
 std::string resultFileName;
 bool xmlResult = false;
+std::string streamFileNames[3];
 
 namespace {
 
@@ -39,6 +41,8 @@ void StartUp(int argc, char* argv[])
         ReportVerdict(Fail, usage);
     resultFileName = count >= 4 ? argv[4] : "";
     xmlResult = count == 5;
+    for (int i = 0; i < 3; ++i)
+        streamFileNames[i] = argv[i + 1];
 
     inputStream.Open(argv[1], InputFile);
     outputStream.Open(argv[2], OutputFile);
@@ -48,6 +52,8 @@ void StartUp(int argc, char* argv[])
 void ShutDown()
 {
     std::string().swap(resultFileName);
+    for (std::string& name : streamFileNames)
+        std::string().swap(name);
     for (InStream* stream : {&inputStream, &outputStream, &answerStream})
         stream->ReleaseMemory();
 }

@@ -131,6 +131,42 @@ const Refusal refusals[] = {
             {"in.txt", "out.txt", "ans.txt", "hard"},
             nullptr},
 #endif
+    // The files of the run, named by arguments 1 to 3, after their
+    // streams have closed or before they open.
+    Refusal{"TheAnswerClosedByTheVerifier",
+            "close ans verdict 1",
+            {"in.txt", "out.txt", "ans.txt", "ans.txt"},
+            nullptr},
+    Refusal{"TheAnswerWhenTheOutputIsMissing",
+            "verdict 1",
+            {"in.txt", "missing.txt", "ans.txt", "ans.txt"},
+            nullptr},
+    Refusal{"TheAnswerXmlWhenTheOutputIsMissing",
+            "verdict 1",
+            {"in.txt", "missing.txt", "ans.txt", "ans.txt", "-appes"},
+            nullptr},
+    Refusal{"TheAnswerWhenTheOutputIsADirectory",
+            "verdict 1",
+            {"in.txt", "dir", "ans.txt", "ans.txt"},
+            nullptr},
+    Refusal{"AMissingAnswerNamedAgain",
+            "verdict 1",
+            {"in.txt", "out.txt", "ghost.txt", "ghost.txt"},
+            "ghost.txt"},
+#ifndef _WIN32
+    Refusal{"TheAnswerWhenTheInputFailsToRead",
+            "verdict 1",
+            {"/proc/self/mem", "out.txt", "ans.txt", "ans.txt"},
+            nullptr},
+    Refusal{"TheAnswerThroughAHardLinkWhenTheOutputIsMissing",
+            "verdict 1",
+            {"in.txt", "missing.txt", "ans.txt", "hard", "-appes"},
+            nullptr},
+    Refusal{"TheAnswerThroughASymbolicLinkWhenTheOutputIsMissing",
+            "verdict 1",
+            {"in.txt", "missing.txt", "ans.txt", "sym"},
+            nullptr},
+#endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ResultFile, testing::ValuesIn(refusals), CaseName);
