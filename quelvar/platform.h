@@ -28,8 +28,9 @@ bool Close(File file);
 
 // Opens `name` for writing, creating it if need be, without truncating it
 // yet, so that the caller can first make sure it is no file being read.
-// `created` tells whether this call made the file. noFile when it cannot
-// be opened.
+// On POSIX systems a symbolic link as the last part of the name is not
+// followed: it does not open. `created` tells whether this call made the
+// file. noFile when it cannot be opened.
 File OpenForWriting(const std::string& name, bool& created);
 
 // Writes all of `bytes`; false when the file takes fewer.

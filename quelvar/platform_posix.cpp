@@ -58,7 +58,10 @@ bool Close(File file)
 
 File OpenForWriting(const std::string& name, bool& created)
 {
-    constexpr int flags = O_WRONLY | O_CLOEXEC;
+    // A result file is often written by a more privileged user than the
+    // contestant, who may be able to write into its directory: a link
+    // planted there must not redirect the write to a file of their choice.
+    constexpr int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC;
     // A few attempts, in case another process removes and recreates the
     // file in between: O_EXCL is what tells whether this call made it.
     for (int attempt = 0; attempt < 16; ++attempt) {

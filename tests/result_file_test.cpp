@@ -167,6 +167,18 @@ const Refusal refusals[] = {
             {"in.txt", "missing.txt", "ans.txt", "sym"},
             nullptr},
 #endif
+#ifndef _WIN32
+    // A symbolic link, which a contestant may have planted: whatever it
+    // points to, the result file does not follow it.
+    Refusal{"ASymbolicLinkToAnotherFile",
+            "verdict 1",
+            {"in.txt", "out.txt", "ans.txt", "link"},
+            nullptr},
+    Refusal{"ASymbolicLinkToNoFileXml",
+            "verdict 0",
+            {"in.txt", "out.txt", "ans.txt", "dangling", "-appes"},
+            "ghost.txt"},
+#endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ResultFile, testing::ValuesIn(refusals), CaseName);
