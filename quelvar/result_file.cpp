@@ -110,17 +110,36 @@ bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
         return false;
     // Truncated only now: truncating first would destroy the jury's answer
     // if it were named twice.
-    if (!platform::Truncate(file)) {
-        platform::Close(file);
-        return false;
+    bool whole = platform::Truncate(file);
+    if (whole) {
+        Writer out(file);
+        if (xml)
+            WriteXml(out, code, comment);
+        else
+            WritePlain(out, code, verdictText, comment);
+        whole = out.Flush();
     }
-    Writer out(file);
-    if (xml)
-        WriteXml(out, code, comment);
-    else
-        WritePlain(out, code, verdictText, comment);
-    bool written = out.Flush();
-    return platform::Close(file) && written;
+    // A testing system would take a partial record for a verdict: a result
+    // file that could not be written whole holds none.
+    if (!whole)
+        platform::Truncate(file);
+    bool closed = platform::Close(file);
+    if (whole && closed)
+        return true;
+    if (created) {
+        platform::Remove(name);
+    } else if (!closed) {
+        // The failed close may have lost the end of the record.
+        bool made = false;
+        platform::File again = OpenResultFile(name, made);
+        if (again != platform::noFile) {
+            platform::Truncate(again);
+            platform::Close(again);
+            if (made)
+                platform::Remove(name);
+        }
+    }
+    return false;
 }
 
 }  // namespace quelvar
