@@ -64,8 +64,8 @@ void SetTextAttribute(std::uint16_t attribute);
 void Beep();
 
 // Called once at start-up: a verdict must reach the exit code even when
-// the reader of standard output has gone, and what a verifier writes to
-// stdout itself goes out byte for byte.
+// the reader of standard output has gone or a write meets a file-size
+// limit, and what a verifier writes to stdout itself goes out byte for byte.
 void PrepareProcess();
 
 // The end of every run. A fuzzing build (QUELVAR_EXIT_SEAM, POSIX only)

@@ -166,6 +166,10 @@ void PrepareProcess()
     // Without this, writing to a closed pipe kills the process with SIGPIPE
     // and the verdict's exit code is lost.
     std::signal(SIGPIPE, SIG_IGN);
+    // Likewise SIGXFSZ for a write past a file-size limit: ignored, the
+    // write fails instead, which the result file reports as a failure and
+    // standard output leaves to the exit code.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void ExitProcess(int code)

@@ -332,7 +332,25 @@ TEST(FileSizeLimits, LeaveNoPartialRecordAndTheExitCodeIsTheVerdicts)
          {},
          cannotWrite,
          3},
+        {"a long record past the limit, SIGXFSZ not ignored",
+         65536,
+         false,
+         false,
+         {"res.txt"},
+         {},
+         {},
+         cannotWrite,
+         3},
         {"accepted at a limit of 0", 0, true, true, {"res.txt"}, {}, {}, cannotWrite, 3},
+        {"accepted at a limit of 0, SIGXFSZ not ignored",
+         0,
+         false,
+         true,
+         {"res.txt", "-appes"},
+         "old result",
+         "",
+         cannotWrite,
+         3},
     };
     for (const Case& c : cases) {
         harness::Scratch scratch;
@@ -350,6 +368,20 @@ TEST(FileSizeLimits, LeaveNoPartialRecordAndTheExitCodeIsTheVerdicts)
         std::optional<std::string> left = scratch.Read("res.txt");
         EXPECT_TRUE(left == c.after)
             << c.name << ": " << (left ? std::to_string(left->size()) + " bytes" : "no file");
+    }
+}
+
+// A console that cannot take the verdict line leaves the exit code alone.
+TEST(FileSizeLimits, OnStandardOutputLeaveTheExitCodeAlone)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", "1");
+    for (const char* output : {"1", "2"}) {
+        scratch.Write("out.txt", output);
+        harness::Run run = RunWithSizeLimit(0, false, plainArgs, scratch.Dir(), "console.txt");
+        EXPECT_EQ(run.exitCode, output[0] == '1' ? 0 : 1) << output;
+        EXPECT_EQ(scratch.Read("console.txt"), "") << output;
     }
 }
 
