@@ -1,7 +1,7 @@
 // Verdict reporting: the one way out of every run.
 #include "platform.h"
-#include <quelvar/quelvar.h>
 #include "result_file.h"
+#include <quelvar/quelvar.h>
 
 #include <algorithm>
 #include <initializer_list>
