@@ -1,6 +1,7 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead.
 #include "platform.h"
 #include "streams.h"
+#include <quelvar/quelvar.h>
 
 #include <quelvar/quelvar.h>
 
@@ -165,7 +166,7 @@ void InStream::ReleaseMemory()
     next_ = end_ = nullptr;
 }
 
-bool IsReadByAStream(std::FILE* file)
+bool IsReadByAStream(platform::File file)
 {
     for (const InStream* stream : {&inputStream, &outputStream, &answerStream})
         if (stream->file_ != platform::noFile && platform::SameFile(file, stream->file_))

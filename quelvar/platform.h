@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,18 +29,32 @@ File OpenForReading(const std::string& name);
 // when the writer of a pipe has gone), -1 on a read error.
 std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size);
 
-void Close(File file);
+// False when the system reports that the file could not be closed cleanly;
+// for a file written to, its last bytes may then be lost.
+bool Close(File file);
 
 // Opens `name` for writing, creating it if need be, without truncating it
 // yet, so that the caller can first make sure it is no file being read.
-std::FILE* OpenForWriting(const std::string& name);
+// On POSIX systems a symbolic link as the last part of the name is not
+// followed: it does not open. `created` tells whether this call made the
+// file. noFile when it cannot be opened.
+File OpenForWriting(const std::string& name, bool& created);
+
+// Writes all of `bytes`; false when the file takes fewer.
+bool WriteAll(File file, std::string_view bytes);
 
 // True when both handles refer to the same file.
-bool SameFile(std::FILE* written, File read);
+bool SameFile(File a, File b);
+
+// True when `name`, its links followed, is the file that `file` refers to.
+bool IsFileNamed(File file, const std::string& name);
 
 // Empties a file opened by OpenForWriting; devices and pipes are left as
 // they are. False on failure.
-bool Truncate(std::FILE* file);
+bool Truncate(File file);
+
+// Removes the file `name` (the link itself, for a symbolic link).
+void Remove(const std::string& name);
 
 // Writes bytes to standard output exactly as given, unbuffered. Failures
 // are ignored: the exit code and the result file still carry the verdict.
@@ -58,8 +71,8 @@ void SetTextAttribute(std::uint16_t attribute);
 void Beep();
 
 // Called once at start-up: a verdict must reach the exit code even when
-// the reader of standard output has gone, and what a verifier writes to
-// stdout itself goes out byte for byte.
+// the reader of standard output has gone or a write meets a file-size
+// limit, and what a verifier writes to stdout itself goes out byte for byte.
 void PrepareProcess();
 
 // The end of every run. A fuzzing build (QUELVAR_EXIT_SEAM, POSIX only)

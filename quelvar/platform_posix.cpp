@@ -12,18 +12,6 @@ namespace quelvar::platform {
 
 namespace {
 
-void WriteAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
 // The terminal colour for a Windows text attribute: bit 0 is blue, bit 1
 // green, bit 2 red, bit 3 intensity; ANSI numbers red 1, green 2, blue 4.
 int AnsiColor(unsigned bits)
@@ -69,37 +57,81 @@ std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size)
     }
 }
 
-void Close(File file)
+bool Close(File file)
 {
     // Not retried on EINTR: the descriptor is gone either way.
-    close(static_cast<int>(file));
+    return close(static_cast<int>(file)) == 0;
 }
 
-std::FILE* OpenForWriting(const std::string& name)
+File OpenForWriting(const std::string& name, bool& created)
 {
-    int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        return nullptr;
-    std::FILE* file = fdopen(descriptor, "wb");
-    if (file == nullptr)
-        close(descriptor);
-    return file;
+    // A result file is often written by a more privileged user than the
+    // contestant, who may be able to write into its directory: a link
+    // planted there must not redirect the write to a file of their choice.
+    constexpr int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC;
+    // A few attempts, in case another process removes and recreates the
+    // file in between: O_EXCL is what tells whether this call made it.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        int descriptor = open(name.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        if (descriptor >= 0) {
+            created = true;
+            return descriptor;
+        }
+        int createError = errno;
+        if (createError == EINTR)
+            continue;
+        // Some file systems refuse O_CREAT in a directory that cannot be
+        // written before they look for the file: try the file itself too.
+        descriptor = open(name.c_str(), flags);
+        if (descriptor >= 0) {
+            created = false;
+            return descriptor;
+        }
+        if (errno != EINTR && !(errno == ENOENT && createError == EEXIST))
+            return noFile;
+    }
+    return noFile;
 }
 
-bool SameFile(std::FILE* written, File read)
+bool WriteAll(File file, std::string_view bytes)
 {
-    struct stat a, b;
-    return fstat(fileno(written), &a) == 0 && fstat(static_cast<int>(read), &b) == 0 &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    while (!bytes.empty()) {
+        ssize_t written = write(static_cast<int>(file), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
-bool Truncate(std::FILE* file)
+bool SameFile(File a, File b)
+{
+    struct stat first, second;
+    return fstat(static_cast<int>(a), &first) == 0 && fstat(static_cast<int>(b), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool IsFileNamed(File file, const std::string& name)
+{
+    struct stat opened, named;
+    return fstat(static_cast<int>(file), &opened) == 0 && stat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+bool Truncate(File file)
 {
     struct stat status;
-    int descriptor = fileno(file);
+    int descriptor = static_cast<int>(file);
     if (fstat(descriptor, &status) != 0)
         return false;
     return !S_ISREG(status.st_mode) || ftruncate(descriptor, 0) == 0;
+}
+
+void Remove(const std::string& name)
+{
+    unlink(name.c_str());
 }
 
 void WriteStandardOutput(std::string_view bytes)
@@ -141,6 +173,10 @@ void PrepareProcess()
     // Without this, writing to a closed pipe kills the process with SIGPIPE
     // and the verdict's exit code is lost.
     std::signal(SIGPIPE, SIG_IGN);
+    // Likewise SIGXFSZ for a write past a file-size limit: ignored, the
+    // write fails instead, which the result file reports as a failure and
+    // standard output leaves to the exit code.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void ExitProcess(int code)

@@ -3,6 +3,7 @@
 #include "platform.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
@@ -24,11 +25,6 @@ HANDLE Handle(File file)
 HANDLE StandardOutput()
 {
     return GetStdHandle(STD_OUTPUT_HANDLE);
-}
-
-HANDLE OsHandle(std::FILE* file)
-{
-    return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
 }
 
 bool Identify(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info)
@@ -202,54 +198,73 @@ std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size)
     return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
 }
 
-void Close(File file)
+bool Close(File file)
 {
-    CloseHandle(Handle(file));
+    return CloseHandle(Handle(file)) != 0;
 }
 
-std::FILE* OpenForWriting(const std::string& name)
+File OpenForWriting(const std::string& name, bool& created)
 {
     HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return nullptr;
-    int descriptor = _open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_BINARY);
-    if (descriptor < 0) {
-        CloseHandle(handle);
-        return nullptr;
+        return noFile;
+    created = GetLastError() != ERROR_ALREADY_EXISTS;
+    return reinterpret_cast<File>(handle);
+}
+
+bool WriteAll(File file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        DWORD wanted = bytes.size() > maxTransfer ? maxTransfer : static_cast<DWORD>(bytes.size());
+        if (!WriteFile(Handle(file), bytes.data(), wanted, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
     }
-    std::FILE* file = _fdopen(descriptor, "wb");
-    if (file == nullptr)
-        _close(descriptor);
-    return file;
+    return true;
 }
 
-bool SameFile(std::FILE* written, File read)
+bool SameFile(File a, File b)
 {
-    BY_HANDLE_FILE_INFORMATION a, b;
-    return Identify(OsHandle(written), a) && Identify(Handle(read), b) &&
-           a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
-           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    BY_HANDLE_FILE_INFORMATION first, second;
+    return Identify(Handle(a), first) && Identify(Handle(b), second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
 }
 
-bool Truncate(std::FILE* file)
+bool IsFileNamed(File file, const std::string& name)
 {
-    HANDLE handle = OsHandle(file);
+    // No access asked, only the file's identity: this opens beside any
+    // other handle, the verifier's own writing one included.
+    HANDLE named = CreateFileW(WideName(name).c_str(), 0,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE)
+        return false;
+    bool same = SameFile(file, reinterpret_cast<File>(named));
+    CloseHandle(named);
+    return same;
+}
+
+bool Truncate(File file)
+{
+    HANDLE handle = Handle(file);
     if (GetFileType(handle) != FILE_TYPE_DISK)
         return true;
-    return SetEndOfFile(handle) != 0;
+    LARGE_INTEGER start = {};
+    return SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0;
+}
+
+void Remove(const std::string& name)
+{
+    DeleteFileW(WideName(name).c_str());
 }
 
 void WriteStandardOutput(std::string_view bytes)
 {
-    HANDLE handle = StandardOutput();
-    while (!bytes.empty()) {
-        DWORD written = 0;
-        DWORD wanted = bytes.size() > maxTransfer ? maxTransfer : static_cast<DWORD>(bytes.size());
-        if (!WriteFile(handle, bytes.data(), wanted, &written, nullptr) || written == 0)
-            return;
-        bytes.remove_prefix(written);
-    }
+    WriteAll(reinterpret_cast<File>(StandardOutput()), bytes);
 }
 
 bool StandardOutputIsTerminal()

@@ -8,7 +8,9 @@
 namespace quelvar {
 
 // Creates or truncates `name` and writes the verdict into it. False when
-// the file cannot be created, written or closed, or is one being read.
+// the file cannot be created, written or closed, or is one of the files the
+// run reads (left as it was). A result file that could not be written whole
+// is left empty, or removed when this run created it.
 bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
                      std::string_view verdictText, std::string_view comment);
 

@@ -1,5 +1,6 @@
 // Start-up and shutdown: the command line, the run settings and the streams.
 #include "platform.h"
+#include "streams.h"
 
 #include <quelvar/quelvar.h>
 
@@ -9,6 +10,7 @@ namespace quelvar {
 
 std::string resultFileName;
 bool xmlResult = false;
+std::string streamFileNames[3];
 
 namespace {
 
@@ -41,6 +43,8 @@ void StartUp(int argc, char* argv[])
         ReportVerdict(Fail, usage);
     resultFileName = count >= 4 ? args[3] : "";
     xmlResult = count == 5;
+    for (int i = 0; i < 3; ++i)
+        streamFileNames[i] = args[static_cast<std::size_t>(i)];
 
     inputStream.Open(args[0], InputFile);
     outputStream.Open(args[1], OutputFile);
@@ -50,6 +54,8 @@ void StartUp(int argc, char* argv[])
 void ShutDown()
 {
     std::string().swap(resultFileName);
+    for (std::string& name : streamFileNames)
+        std::string().swap(name);
     for (InStream* stream : {&inputStream, &outputStream, &answerStream})
         stream->ReleaseMemory();
 }

@@ -1,6 +1,7 @@
 // Verdict reporting: the one way out of every run.
 #include "platform.h"
 #include "result_file.h"
+#include <quelvar/quelvar.h>
 
 #include <quelvar/quelvar.h>
 

@@ -1,6 +1,9 @@
-// Byte sets and case mapping, which every comparison rests on.
+// Byte sets, case mapping and XML escaping, which every comparison and
+// every verdict rests on.
+#include "harness.h"
 #include <quelvar/quelvar.h>
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using quelvar::CharSet;
@@ -43,4 +46,27 @@ TEST(UpperAscii, FoldsOnlyAToZ)
         int expected = byte >= 'a' && byte <= 'z' ? byte - 32 : byte;
         EXPECT_EQ(static_cast<unsigned char>(upper[byte]), expected) << byte;
     }
+}
+
+// The public form, for a verifier's own C stream: every byte, in runs that
+// stay as they are and bytes that do not.
+TEST(WriteXmlEscaped, MapsEveryByte)
+{
+    std::string text, expected;
+    for (int byte = 0; byte < 256; ++byte) {
+        text += static_cast<char>(byte);
+        expected += byte < 32     ? "."
+                    : byte == '&' ? "&amp;"
+                    : byte == '<' ? "&lt;"
+                    : byte >= 128 ? "?"
+                                  : std::string(1, static_cast<char>(byte));
+    }
+    text = "ab" + text + text + "cd";
+    expected = "ab" + expected + expected + "cd";
+    harness::Scratch scratch;
+    std::FILE* file = std::fopen(scratch.Path("escaped").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    quelvar::WriteXmlEscaped(file, text);
+    ASSERT_EQ(std::fclose(file), 0);
+    EXPECT_EQ(scratch.Read("escaped"), expected);
 }

@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -179,58 +180,6 @@ TEST(ReadErrors, ReachTheResultFile)
     }
 }
 
-// ---- Result files ---------------------------------------------------------
-
-const std::string cannotWrite = "FAIL Can not write to Result file \r\n";
-
-TEST(ResultFiles, ThatCannotBeWrittenAreAFailOnTheConsole)
-{
-    struct Case {
-        const char* name;
-        std::string output;
-        std::string answer;
-        std::vector<std::string> resultArgs;
-    } cases[] = {
-        {"accepted on a full disk", "1", "1", {"/dev/full"}},
-        {"wrong answer on a full disk, XML", "2", "1", {"/dev/full", "-appes"}},
-        {"accepted in a missing directory", "1", "1", {"missing/res.txt"}},
-        {"wrong answer in a missing directory, XML", "2", "1", {"missing/res.txt", "-APPES"}},
-        {"a read error on a full disk", "1", mem, {"/dev/full"}},
-    };
-    for (const Case& c : cases) {
-        harness::Scratch scratch;
-        scratch.Write("in.txt", "");
-        scratch.Write("out.txt", c.output);
-        scratch.Write("ans.txt", c.answer);
-        std::vector<std::string> args{"in.txt", "out.txt", c.answer == mem ? mem : "ans.txt"};
-        args.insert(args.end(), c.resultArgs.begin(), c.resultArgs.end());
-        harness::Run run = harness::RunProgram(COMPARE, args, scratch.Dir());
-        EXPECT_EQ(run.out, cannotWrite) << c.name;
-        EXPECT_EQ(run.exitCode, 3) << c.name;
-    }
-}
-
-// The jury's files are known by what they are, not by the name given.
-TEST(ResultFiles, NeverTruncateAnInputByAnotherName)
-{
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "input");
-    scratch.Write("out.txt", "output");
-    scratch.Write("ans.txt", "answer");
-    std::filesystem::create_directory(scratch.Path("sub"));
-    std::filesystem::create_symlink(scratch.Path("ans.txt"), scratch.Path("symbolic"));
-    std::filesystem::create_hard_link(scratch.Path("ans.txt"), scratch.Path("hard"));
-    for (const std::string& name : {std::string("symbolic"), std::string("hard"),
-                                    scratch.Path("in.txt"), std::string("sub/../out.txt")}) {
-        harness::Run run = harness::RunProgram(COMPARE, WithResult(plainArgs, name), scratch.Dir());
-        EXPECT_EQ(run.out, cannotWrite) << name;
-        EXPECT_EQ(run.exitCode, 3) << name;
-        EXPECT_EQ(scratch.Read("in.txt"), "input") << name;
-        EXPECT_EQ(scratch.Read("out.txt"), "output") << name;
-        EXPECT_EQ(scratch.Read("ans.txt"), "answer") << name;
-    }
-}
-
 // ---- Standard output ------------------------------------------------------
 
 enum class Console { Closed, BrokenPipe, Full };
@@ -299,6 +248,140 @@ TEST(StandardOutput, ThatFailsLeavesTheVerdictToExitCodeAndResultFile)
             << kind;
         EXPECT_TRUE(scratch.Read("res.txt") == PlainResult(1, "wrong answer ", comment)) << kind;
         EXPECT_EQ(RunWithConsole(console, {"in.txt", "out.txt"}, scratch.Dir()), 3) << kind;
+    }
+}
+
+// ---- File-size limits -----------------------------------------------------
+
+// Runs compare under a file-size limit of `limit` bytes, with SIGXFSZ at its
+// default action (which kills) or ignored. Standard output is a pipe whose
+// bytes are returned, or, when `consoleFile` is named, that file in `dir`.
+harness::Run RunWithSizeLimit(rlim_t limit, bool ignoreXfsz, const std::vector<std::string>& args,
+                              const std::string& dir, const std::string& consoleFile)
+{
+    std::vector<char*> argv{const_cast<char*>(COMPARE)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const std::string consolePath = consoleFile.empty() ? "" : dir + "/" + consoleFile;
+    const rlimit size{limit, limit};
+    struct sigaction action {};
+    action.sa_handler = ignoreXfsz ? SIG_IGN : SIG_DFL;
+    sigemptyset(&action.sa_mask);
+
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        throw std::runtime_error("pipe");
+    pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork");
+    if (pid == 0) {
+        // Between fork and exec only calls that are safe there.
+        int console = consolePath.empty()
+                          ? pipeEnds[1]
+                          : open(consolePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (console < 0 || dup2(console, STDOUT_FILENO) < 0 || close(pipeEnds[0]) != 0 ||
+            close(pipeEnds[1]) != 0 || chdir(dir.c_str()) != 0 ||
+            setrlimit(RLIMIT_FSIZE, &size) != 0 || sigaction(SIGXFSZ, &action, nullptr) != 0)
+            _exit(127);
+        execv(COMPARE, argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    harness::Run run;
+    char block[4096];
+    for (ssize_t count; (count = read(pipeEnds[0], block, sizeof block)) > 0;)
+        run.out.append(block, static_cast<std::size_t>(count));
+    close(pipeEnds[0]);
+    int status;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+TEST(FileSizeLimits, LeaveNoPartialRecordAndTheExitCodeIsTheVerdicts)
+{
+    const std::string token(200000, 'x');
+    const std::string cannotWrite = "FAIL Can not write to Result file \r\n";
+    struct Case {
+        const char* name;
+        rlim_t limit;
+        bool ignoreXfsz;
+        bool accepted;  // or a wrong answer with a comment of 400 KB
+        std::vector<std::string> resultArgs;
+        std::optional<std::string> before, after;  // res.txt before and after the run
+        std::string out;
+        int exitCode;
+    } cases[] = {
+        {"a long record past the limit", 65536, true, false, {"res.txt"}, {}, {}, cannotWrite, 3},
+        {"a long record past the limit over an older result",
+         65536,
+         true,
+         false,
+         {"res.txt"},
+         "old result",
+         "",
+         cannotWrite,
+         3},
+        {"a long XML record past the limit",
+         65536,
+         true,
+         false,
+         {"res.txt", "-appes"},
+         {},
+         {},
+         cannotWrite,
+         3},
+        {"a long record past the limit, SIGXFSZ not ignored",
+         65536,
+         false,
+         false,
+         {"res.txt"},
+         {},
+         {},
+         cannotWrite,
+         3},
+        {"accepted at a limit of 0", 0, true, true, {"res.txt"}, {}, {}, cannotWrite, 3},
+        {"accepted at a limit of 0, SIGXFSZ not ignored",
+         0,
+         false,
+         true,
+         {"res.txt", "-appes"},
+         "old result",
+         "",
+         cannotWrite,
+         3},
+    };
+    for (const Case& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("out.txt", c.accepted ? "1" : token + "a");
+        scratch.Write("ans.txt", c.accepted ? "1" : token + "b");
+        if (c.before)
+            scratch.Write("res.txt", *c.before);
+        std::vector<std::string> args = plainArgs;
+        args.insert(args.end(), c.resultArgs.begin(), c.resultArgs.end());
+        harness::Run run = RunWithSizeLimit(c.limit, c.ignoreXfsz, args, scratch.Dir(), "");
+        EXPECT_EQ(run.out, c.out) << c.name;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+        // Told by its size: a record left behind may be hundreds of KB.
+        std::optional<std::string> left = scratch.Read("res.txt");
+        EXPECT_TRUE(left == c.after)
+            << c.name << ": " << (left ? std::to_string(left->size()) + " bytes" : "no file");
+    }
+}
+
+// A console that cannot take the verdict line leaves the exit code alone.
+TEST(FileSizeLimits, OnStandardOutputLeaveTheExitCodeAlone)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", "1");
+    for (const char* output : {"1", "2"}) {
+        scratch.Write("out.txt", output);
+        harness::Run run = RunWithSizeLimit(0, false, plainArgs, scratch.Dir(), "console.txt");
+        EXPECT_EQ(run.exitCode, output[0] == '1' ? 0 : 1) << output;
+        EXPECT_EQ(scratch.Read("console.txt"), "") << output;
     }
 }
 

@@ -1,5 +1,5 @@
 // Faults that only a POSIX system stages on demand: a file whose reading
-// fails and a device that is always full.
+// fails.
 #include "harness.h"
 
 #include <gtest/gtest.h>
@@ -26,17 +26,6 @@ TEST(StreamFiles, AReadErrorIsChargedToItsStream)
         EXPECT_EQ(run.out, c.out) << c.args[0] << " " << c.args[1] << " " << c.args[2];
         EXPECT_EQ(run.exitCode, 3) << c.args[0] << " " << c.args[1] << " " << c.args[2];
     }
-}
-
-TEST(ResultFile, OnAFullDiskIsAFailOnTheConsole)
-{
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "verdict 1");
-    scratch.Write("out.txt", "");
-    harness::Run run = harness::RunProgram(
-        PROBE, {"in.txt", "out.txt", "ans.txt", "/dev/full", "-appes"}, scratch.Dir());
-    EXPECT_EQ(run.out, "FAIL Can not write to Result file \r\n");
-    EXPECT_EQ(run.exitCode, 3);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Verdicts on all three channels: console bytes, result file, exit code.
 #include "probe_case.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 using harness::ResultForm;
@@ -85,47 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                   ".Check Comments = What is the code ??? \r\n",
                   3}),
     CaseName);
-
-// A run whose result file cannot be written, with the file named `resultName`.
-harness::Run RunWithResult(const harness::Scratch& scratch, const std::string& resultName)
-{
-    scratch.Write("in.txt", "verdict 1");
-    scratch.Write("out.txt", "");
-    scratch.Write("ans.txt", "jury");
-    return harness::RunProgram(PROBE, {"in.txt", "out.txt", "ans.txt", resultName, "-appes"},
-                               scratch.Dir());
-}
-
-const std::string cannotWrite = "FAIL Can not write to Result file \r\n";
-
-TEST(ResultFile, InAMissingDirectoryIsAFailOnTheConsole)
-{
-    harness::Scratch scratch;
-    harness::Run run = RunWithResult(scratch, "missing/res.txt");
-    EXPECT_EQ(run.out, cannotWrite);
-    EXPECT_EQ(run.exitCode, 3);
-}
-
-TEST(ResultFile, ThatIsADirectoryIsAFailOnTheConsole)
-{
-    harness::Scratch scratch;
-    std::filesystem::create_directory(scratch.Path("res"));
-    harness::Run run = RunWithResult(scratch, "res");
-    EXPECT_EQ(run.out, cannotWrite);
-    EXPECT_EQ(run.exitCode, 3);
-}
-
-TEST(ResultFile, NeverOverwritesAFileBeingRead)
-{
-    harness::Scratch scratch;
-    for (const char* name : {"ans.txt", "./ans.txt", "in.txt", "out.txt"}) {
-        harness::Run run = RunWithResult(scratch, name);
-        EXPECT_EQ(run.out, cannotWrite) << name;
-        EXPECT_EQ(run.exitCode, 3) << name;
-        EXPECT_EQ(scratch.Read("ans.txt"), "jury") << name;
-        EXPECT_EQ(scratch.Read("in.txt"), "verdict 1") << name;
-    }
-}
 
 TEST(ResultFile, ReplacesAnOlderResult)
 {

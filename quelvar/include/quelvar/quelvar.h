@@ -97,7 +97,8 @@ void SetConsoleColor(std::uint16_t attribute);
 // Does nothing when a result file is named: the file carries the verdict.
 void WriteColored(std::uint16_t attribute, std::string_view text);
 
-// Writes `text` for an XML element's content: bytes below 32 become ".",
+// Writes `text` to a C stream of the verifier's own, for an XML element's
+// content (as in the XML result file): bytes below 32 become ".",
 // "&" becomes "&amp;", "<" becomes "&lt;", bytes of 128 or more become "?".
 void WriteXmlEscaped(std::FILE* file, std::string_view text);
 
@@ -171,7 +172,7 @@ private:
     void Refill();
     void ReleaseMemory();
     friend void ShutDown();
-    friend bool IsReadByAStream(std::FILE* file);
+    friend bool IsReadByAStream(std::intptr_t file);
 
     unsigned char current_ = EndMarker;
     std::intptr_t file_ = -1;  // the platform's file handle, -1 when none
