@@ -5,6 +5,7 @@
 //   blanks S            logs AtEndAfterBlanks   atend S        logs AtEnd
 //   advance S           logs "<" byte ">"       current S      logs "(" byte ")"
 //   rest S              logs every byte left    close S        Close
+//   open S              logs IsOpen
 //   verdict CODE        ReportVerdict(CODE, log)
 //   report CODE S       S.Report(CODE, log)
 //   print               writes the log to stdout through the C library, empties it
@@ -95,6 +96,8 @@ int main(int argc, char* argv[])
             Stream().SkipChars(set);
         } else if (command == "blanks") {
             log += Stream().AtEndAfterBlanks() ? "1" : "0";
+        } else if (command == "open") {
+            log += Stream().IsOpen() ? "1" : "0";
         } else if (command == "atend") {
             log += Stream().AtEnd() ? "1" : "0";
         } else if (command == "advance") {

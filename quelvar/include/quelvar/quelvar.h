@@ -17,8 +17,18 @@
 #ifndef QUELVAR_QUELVAR_H
 #define QUELVAR_QUELVAR_H
 
+// Without this check an older standard fails much later, on std::string_view.
+#if defined(_MSVC_LANG)
+#if _MSVC_LANG < 201703L
+#error "QUELVAR needs C++17 or later: compile with /std:c++17"
+#endif
+#elif __cplusplus < 201703L
+#error "QUELVAR needs C++17 or later: compile with -std=c++17"
+#endif
+
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +47,12 @@ public:
     {
         for (char byte : bytes)
             member_[static_cast<unsigned char>(byte)] = true;
+    }
+    // The set of the bytes listed, by value: CharSet{'\n', EndMarker}.
+    constexpr CharSet(std::initializer_list<unsigned char> bytes)
+    {
+        for (unsigned char byte : bytes)
+            member_[byte] = true;
     }
 
     constexpr bool Contains(unsigned char byte) const { return member_[byte]; }
@@ -161,6 +177,10 @@ public:
 
     // Closes the file, if one is open.
     void Close();
+
+    // True while the stream holds a file: false when its file could not be
+    // opened (a missing input or answer reads as empty) and after Close.
+    bool IsOpen() const { return file_ != -1; }
 
     const std::string& Name() const { return name_; }
     StreamRole Role() const { return role_; }
