@@ -36,6 +36,20 @@ bool SameFile(std::FILE* written, File read);
 // they are. False on failure.
 bool Truncate(std::FILE* file);
 
+// The handle of standard input, where a testing system may pass the
+// contestant's output; noFile when the process was started without one.
+File StandardInput();
+
+// A file written whole in a few pieces, such as a feedback file: created or
+// emptied, written, closed. Each reports its failure: noFile, or false.
+File CreateForWriting(const std::string& name);
+bool WriteBytes(File file, std::string_view bytes);
+bool CloseWritten(File file);
+
+// Writes bytes to standard error exactly as given, unbuffered; failures are
+// ignored, as for standard output.
+void WriteStandardError(std::string_view bytes);
+
 // Writes bytes to standard output exactly as given, unbuffered. Failures
 // are ignored: the exit code and the result file still carry the verdict.
 void WriteStandardOutput(std::string_view bytes);

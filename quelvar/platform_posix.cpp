@@ -95,6 +95,45 @@ bool Truncate(std::FILE* file)
     return !S_ISREG(status.st_mode) || ftruncate(descriptor, 0) == 0;
 }
 
+File StandardInput()
+{
+    return fcntl(STDIN_FILENO, F_GETFD) == -1 ? noFile : STDIN_FILENO;
+}
+
+File CreateForWriting(const std::string& name)
+{
+    int descriptor;
+    do
+        descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    while (descriptor < 0 && errno == EINTR);
+    return descriptor < 0 ? noFile : descriptor;
+}
+
+bool WriteBytes(File file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t written = write(static_cast<int>(file), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool CloseWritten(File file)
+{
+    // An NFS server may report a failed write only here. Not retried on
+    // EINTR: the descriptor is gone either way.
+    return close(static_cast<int>(file)) == 0;
+}
+
+void WriteStandardError(std::string_view bytes)
+{
+    WriteAll(STDERR_FILENO, bytes);
+}
+
 void WriteStandardOutput(std::string_view bytes)
 {
     WriteAll(STDOUT_FILENO, bytes);

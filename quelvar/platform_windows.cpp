@@ -91,6 +91,47 @@ bool Truncate(std::FILE* file)
     return SetEndOfFile(handle) != 0;
 }
 
+File StandardInput()
+{
+    HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
+        return noFile;
+    return reinterpret_cast<File>(handle);
+}
+
+File CreateForWriting(const std::string& name)
+{
+    HANDLE handle = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return noFile;
+    return reinterpret_cast<File>(handle);
+}
+
+bool WriteBytes(File file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        DWORD wanted = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
+        if (!WriteFile(Handle(file), bytes.data(), wanted, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool CloseWritten(File file)
+{
+    return CloseHandle(Handle(file)) != 0;
+}
+
+void WriteStandardError(std::string_view bytes)
+{
+    HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE)
+        WriteBytes(reinterpret_cast<File>(handle), bytes);
+}
+
 void WriteStandardOutput(std::string_view bytes)
 {
     HANDLE handle = StandardOutput();

@@ -32,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelvar {
 
@@ -141,6 +142,11 @@ public:
     // or answer file that cannot be opened gives an empty stream.
     void Open(const std::string& name, StreamRole role);
 
+    // Reads standard input instead of a named file; `name` is what messages
+    // call it. A process started without standard input ends the run with
+    // Fail: it is the testing system's fault, not the contestant's.
+    void OpenStandardInput(const std::string& name, StreamRole role);
+
     // The current character; EndMarker at the end.
     unsigned char Current() const { return current_; }
 
@@ -186,6 +192,7 @@ public:
     StreamRole Role() const { return role_; }
 
 private:
+    void Begin();
     void LoadNext();
     void Refill();
     void ReleaseMemory();
