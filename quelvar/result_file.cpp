@@ -2,8 +2,8 @@
 #include "result_file.h"
 
 #include "platform.h"
-#include <quelvar/quelvar.h>
 #include "streams.h"
+#include <quelvar/quelvar.h>
 
 namespace quelvar {
 

@@ -1,4 +1,5 @@
 // Start-up and shutdown: the command line, the run settings and the streams.
+#include "conventions.h"
 #include "platform.h"
 #include <quelvar/quelvar.h>
 
@@ -24,13 +25,18 @@ std::string UpperAscii(std::string text)
     return text;
 }
 
-void StartUp(int argc, char* argv[])
+void StartUp(int argc, char* argv[], Convention chosen)
 {
     static bool started = false;
     if (!started)
         std::atexit(ShutDown);
     started = true;
     platform::PrepareProcess();
+    convention = chosen;
+    if (convention != Convention::Quelvar) {
+        StartUpByConvention(argc, argv);
+        return;
+    }
 
     int count = argc - 1;
     if (count < 3 || count > 5)
@@ -48,6 +54,7 @@ void StartUp(int argc, char* argv[])
 void ShutDown()
 {
     std::string().swap(resultFileName);
+    std::vector<std::string>().swap(extraArguments);
     for (InStream* stream : {&inputStream, &outputStream, &answerStream})
         stream->ReleaseMemory();
 }

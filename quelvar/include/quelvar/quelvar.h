@@ -219,15 +219,44 @@ extern InStream answerStream;  // argument 3, role AnswerFile
 
 // ---- Start-up and run settings --------------------------------------------
 
+// The testing system's convention: its command line and how it is told the
+// verdict. The outcomes, streams and messages are the same under each.
+enum class Convention : unsigned char {
+    // verifier INPUT OUTPUT ANSWER [RESULT [-appes]]: the console line or the
+    // result file, exit codes 0 to 3.
+    Quelvar,
+    // validator INPUT ANSWER FEEDBACK_DIR [ARGUMENTS...] < OUTPUT, as in the
+    // ICPC problem package format: the verdict in judgemessage.txt, exit code
+    // 42 accepted, 43 rejected; Fail in judgeerror.txt and on standard
+    // error, exit code 1.
+    Icpc,
+    // checker INPUT ANSWER OUTPUT [ARGUMENTS...], as CMS runs it: 1.0 or 0.0
+    // on standard output, the contestant's line and the administrators' line
+    // on standard error, exit code 0; Fail on standard error, exit code 1.
+    Cms,
+};
+
+// Chosen by StartUp.
+extern Convention convention;
+// The arguments after the fixed ones, under Icpc and Cms (the problem's
+// validator flags); always empty under Quelvar.
+extern std::vector<std::string> extraArguments;
+
+// For a verifier that takes no settings, right after StartUp: any extra
+// argument is Fail, with a message naming them, so that a problem asking for
+// other rules (say, case-sensitive tokens) is never judged by these.
+void RefuseExtraArguments();
+
 // Argument 4; empty when the console carries the verdict.
 extern std::string resultFileName;
 // Argument 5 was -appes (in any case): the result file is XML.
 extern bool xmlResult;
 
-// The first statement of a verifier's main: checks the command line (a bad
-// one is Fail with the usage message), fills the settings and opens the three
-// streams. Arranges that ShutDown runs once at process exit.
-void StartUp(int argc, char* argv[]);
+// The first statement of a verifier's main: checks the command line of the
+// convention (a bad one is Fail with the usage message), fills the settings
+// and opens the three streams. Arranges that ShutDown runs once at process
+// exit.
+void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar);
 
 // Releases the library's strings and buffers; runs at process exit.
 void ShutDown();
