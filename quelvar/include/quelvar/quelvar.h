@@ -3,7 +3,9 @@
 // A verifier is started by the testing system as
 //     verifier <INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]
 // and ends every run with exactly one verdict, told on the console, in the
-// result file and in the exit code. The smallest verifier:
+// result file and in the exit code; StartUp's Convention picks instead the
+// command line and channels of the ICPC package format or of CMS. The
+// smallest verifier:
 //
 //     int main(int argc, char* argv[]) {
 //         quelvar::StartUp(argc, argv);
