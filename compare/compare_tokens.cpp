@@ -34,7 +34,7 @@ bool TokenEnds(const InStream& stream)
     return stream.AtEnd() || IsBlank(stream.Current());
 }
 
-const CharSet blanksOrEnd = Blanks | CharSet(std::string_view("\x1A", 1));
+const CharSet blanksOrEnd = Blanks | CharSet{EndMarker};
 
 const unsigned char* Bytes(std::string_view text)
 {

@@ -1,7 +1,6 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead.
 #include "platform.h"
 #include "streams.h"
-#include <quelvar/quelvar.h>
 
 #include <quelvar/quelvar.h>
 
@@ -44,6 +43,24 @@ void InStream::Open(const std::string& name, StreamRole role)
             Report(PresentationError, "File not found " + name);
         return;
     }
+    Begin();
+}
+
+void InStream::OpenStandardInput(const std::string& name, StreamRole role)
+{
+    Close();
+    name_ = name;
+    role_ = role;
+    current_ = EndMarker;
+    file_ = platform::StandardInput();
+    if (file_ == platform::noFile)
+        Report(Fail, "Standard input is not open");
+    Begin();
+}
+
+// Sets up the buffer over a file just opened and loads the first character.
+void InStream::Begin()
+{
     if (!buffer_)
         buffer_.reset(new unsigned char[bufferSize]);
     next_ = end_ = buffer_.get();

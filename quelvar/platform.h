@@ -56,6 +56,14 @@ bool Truncate(File file);
 // Removes the file `name` (the link itself, for a symbolic link).
 void Remove(const std::string& name);
 
+// The handle of standard input, where a testing system may pass the
+// contestant's output; noFile when the process was started without one.
+File StandardInput();
+
+// Writes bytes to standard error exactly as given, unbuffered; failures are
+// ignored, as for standard output.
+void WriteStandardError(std::string_view bytes);
+
 // Writes bytes to standard output exactly as given, unbuffered. Failures
 // are ignored: the exit code and the result file still carry the verdict.
 void WriteStandardOutput(std::string_view bytes);

@@ -134,6 +134,16 @@ void Remove(const std::string& name)
     unlink(name.c_str());
 }
 
+File StandardInput()
+{
+    return fcntl(STDIN_FILENO, F_GETFD) == -1 ? noFile : STDIN_FILENO;
+}
+
+void WriteStandardError(std::string_view bytes)
+{
+    WriteAll(STDERR_FILENO, bytes);
+}
+
 void WriteStandardOutput(std::string_view bytes)
 {
     WriteAll(STDOUT_FILENO, bytes);

@@ -262,6 +262,21 @@ void Remove(const std::string& name)
     DeleteFileW(WideName(name).c_str());
 }
 
+File StandardInput()
+{
+    HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
+        return noFile;
+    return reinterpret_cast<File>(handle);
+}
+
+void WriteStandardError(std::string_view bytes)
+{
+    HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE)
+        WriteAll(reinterpret_cast<File>(handle), bytes);
+}
+
 void WriteStandardOutput(std::string_view bytes)
 {
     WriteAll(reinterpret_cast<File>(StandardOutput()), bytes);

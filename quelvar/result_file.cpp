@@ -4,11 +4,10 @@
 #include "platform.h"
 #include "streams.h"
 #include "xml_escape.h"
+
 #include <quelvar/quelvar.h>
 
 #include <cstring>
-
-#include <quelvar/quelvar.h>
 
 namespace quelvar {
 

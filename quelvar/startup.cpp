@@ -1,4 +1,5 @@
 // Start-up and shutdown: the command line, the run settings and the streams.
+#include "conventions.h"
 #include "platform.h"
 #include "streams.h"
 
@@ -27,15 +28,20 @@ std::string UpperAscii(std::string text)
     return text;
 }
 
-void StartUp(int argc, char* argv[])
+void StartUp(int argc, char* argv[], Convention chosen)
 {
     static bool started = false;
     if (!started)
         std::atexit(ShutDown);
     started = true;
     platform::PrepareProcess();
-
+    convention = chosen;
     const std::vector<std::string> args = platform::Arguments(argc, argv);
+    if (convention != Convention::Quelvar) {
+        StartUpByConvention(args);
+        return;
+    }
+
     std::size_t count = args.size();
     if (count < 3 || count > 5)
         ReportVerdict(Fail, usage);
@@ -56,6 +62,7 @@ void ShutDown()
     std::string().swap(resultFileName);
     for (std::string& name : streamFileNames)
         std::string().swap(name);
+    std::vector<std::string>().swap(extraArguments);
     for (InStream* stream : {&inputStream, &outputStream, &answerStream})
         stream->ReleaseMemory();
 }

@@ -1,7 +1,7 @@
 // Verdict reporting: the one way out of every run.
+#include "conventions.h"
 #include "platform.h"
 #include "result_file.h"
-#include <quelvar/quelvar.h>
 
 #include <quelvar/quelvar.h>
 
@@ -26,6 +26,8 @@ constexpr VerdictStyle styles[] = {
 };
 
 constexpr std::uint16_t plainColor = 7;
+
+constexpr std::string_view extraOutputComment = "Extra information in output file";
 
 // A failure to write the result file is reported as a second Fail; the
 // tone belongs to the run, not to each report.
@@ -65,7 +67,8 @@ void WriteShown(std::string_view text, bool terminal)
 // megabytes is not copied only to add its blank.
 void WritePiecesColored(std::uint16_t attribute, std::initializer_list<std::string_view> pieces)
 {
-    if (!resultFileName.empty())
+    // Under the other conventions standard output is no console for people.
+    if (!resultFileName.empty() || convention != Convention::Quelvar)
         return;
     bool terminal = platform::StandardOutputIsTerminal();
     SetConsoleColor(attribute);
@@ -78,6 +81,8 @@ void WritePiecesColored(std::uint16_t attribute, std::initializer_list<std::stri
 
 void SetConsoleColor(std::uint16_t attribute)
 {
+    if (convention != Convention::Quelvar)
+        return;
     platform::SetTextAttribute(attribute);
 }
 
@@ -92,6 +97,9 @@ void ReportVerdict(unsigned char code, const std::string& comment)
         ReportVerdict(ExtraOutput, comment);
     if (code > ExtraOutput)
         ReportVerdict(Fail, "What is the code ??? ");
+    if (convention != Convention::Quelvar)
+        ReportByConvention(code, styles[code].text,
+                           code == ExtraOutput ? extraOutputComment : std::string_view(comment));
 
     // Whatever the program printed itself comes before the verdict line.
     std::fflush(stdout);
@@ -103,7 +111,7 @@ void ReportVerdict(unsigned char code, const std::string& comment)
     std::string_view written = comment;
     if (code == ExtraOutput) {
         code = PresentationError;
-        written = "Extra information in output file";
+        written = extraOutputComment;
     }
     if (!resultFileName.empty() &&
         !WriteResultFile(resultFileName, xmlResult, code, text, written)) {

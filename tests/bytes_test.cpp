@@ -26,6 +26,16 @@ TEST(CharSet, UnionHoldsTheBytesOfBoth)
             << byte;
 }
 
+TEST(CharSet, ListedBytesAreMembersByValue)
+{
+    constexpr CharSet set{'\n', quelvar::EndMarker, 0, 255};
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(set.Contains(static_cast<unsigned char>(byte)),
+                  byte == 10 || byte == 26 || byte == 0 || byte == 255)
+            << byte;
+    EXPECT_FALSE(CharSet{}.Contains(0));
+}
+
 TEST(CharSet, BlanksAreTabLineFeedCarriageReturnAndSpace)
 {
     for (int byte = 0; byte < 256; ++byte)

@@ -11,6 +11,7 @@ namespace harness {
 struct Run {
     int exitCode = -1;
     std::string out;  // standard output, byte for byte
+    std::string err;  // standard error, where the run captures it
 };
 
 // Runs `program` with `args` in the directory `dir`, standard input empty,
@@ -18,6 +19,19 @@ struct Run {
 // gets them as its wide command line.
 Run RunProgram(const std::string& program, const std::vector<std::string>& args,
                const std::string& dir);
+
+#ifndef _WIN32
+// What a run's standard input is: empty, the file (or named pipe) at a path,
+// or no standard input at all.
+struct Stdin {
+    enum Kind { Empty, FromPath, Closed } kind = Empty;
+    std::string path;
+};
+
+// RunProgram with standard input as `in`, capturing standard error too.
+Run RunProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& dir, const Stdin& in);
+#endif
 
 // A fresh directory for one test, removed with it. Names and paths are
 // UTF-8, on Windows too.

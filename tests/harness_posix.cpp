@@ -1,6 +1,8 @@
 #include "harness.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -13,35 +15,69 @@ namespace harness {
 Run RunProgram(const std::string& program, const std::vector<std::string>& args,
                const std::string& dir)
 {
+    return RunProgram(program, args, dir, Stdin{});
+}
+
+Run RunProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& dir, const Stdin& in)
+{
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
-    int pipeEnds[2];
+    int pipeEnds[2], errEnds[2];
     if (pipe(pipeEnds) != 0)
+        throw std::runtime_error("pipe");
+    if (pipe(errEnds) != 0)
         throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (in.kind == Stdin::Closed)
+        posix_spawn_file_actions_addclose(&actions, 0);
+    else
+        posix_spawn_file_actions_addopen(
+            &actions, 0, in.kind == Stdin::FromPath ? in.path.c_str() : "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    posix_spawn_file_actions_adddup2(&actions, errEnds[1], 2);
+    for (int end : {pipeEnds[0], pipeEnds[1], errEnds[0], errEnds[1]})
+        posix_spawn_file_actions_addclose(&actions, end);
     pid_t pid;
     int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
+    close(errEnds[1]);
     if (failed != 0) {
         close(pipeEnds[0]);
+        close(errEnds[0]);
         throw std::runtime_error("cannot start " + program);
     }
 
+    // Both pipes at once: a program that fills one while the other is read
+    // would wait for ever.
     Run run;
-    char block[4096];
-    for (ssize_t count; (count = read(pipeEnds[0], block, sizeof block)) > 0;)
-        run.out.append(block, static_cast<std::size_t>(count));
-    close(pipeEnds[0]);
+    pollfd ends[2] = {{pipeEnds[0], POLLIN, 0}, {errEnds[0], POLLIN, 0}};
+    std::string* sinks[2] = {&run.out, &run.err};
+    for (int open = 2; open > 0;) {
+        if (poll(ends, 2, -1) < 0)
+            continue;
+        for (int i = 0; i < 2; ++i) {
+            if (ends[i].fd < 0 || ends[i].revents == 0)
+                continue;
+            char block[4096];
+            ssize_t count = read(ends[i].fd, block, sizeof block);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count > 0) {
+                sinks[i]->append(block, static_cast<std::size_t>(count));
+                continue;
+            }
+            close(ends[i].fd);
+            ends[i].fd = -1;
+            --open;
+        }
+    }
     int status;
     waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -116,7 +116,7 @@ Run Child::Finish()
     WaitForSingleObject(process_.hProcess, INFINITE);
     DWORD code = 0;
     GetExitCodeProcess(process_.hProcess, &code);
-    return {static_cast<int>(code), out_};
+    return {static_cast<int>(code), out_, ""};
 }
 
 Run RunProgram(const std::string& program, const std::vector<std::string>& args,

@@ -5,18 +5,24 @@
 //   blanks S            logs AtEndAfterBlanks   atend S        logs AtEnd
 //   advance S           logs "<" byte ">"       current S      logs "(" byte ")"
 //   rest S              logs every byte left    close S        Close
+//   open S              logs IsOpen             args           logs "[" argument "]" for each extra
 //   verdict CODE        ReportVerdict(CODE, log)
 //   report CODE S       S.Report(CODE, log)
 //   print               writes the log to stdout through the C library, empties it
 //
 // S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
 // digits, lf, space. A script that runs out reports Accepted with the log.
+// Built once for each convention, which PROBE_CONVENTION names.
 #include <quelvar/quelvar.h>
 
 #include <cstdio>
 #include <string>
 
 using namespace quelvar;
+
+#ifndef PROBE_CONVENTION
+#define PROBE_CONVENTION Quelvar
+#endif
 
 namespace {
 
@@ -82,7 +88,7 @@ unsigned char Code()
 
 int main(int argc, char* argv[])
 {
-    StartUp(argc, argv);
+    StartUp(argc, argv, Convention::PROBE_CONVENTION);
     std::string log;
     while (!inputStream.AtEndAfterBlanks()) {
         std::string command = Word();
@@ -95,6 +101,11 @@ int main(int argc, char* argv[])
             Stream().SkipChars(set);
         } else if (command == "blanks") {
             log += Stream().AtEndAfterBlanks() ? "1" : "0";
+        } else if (command == "open") {
+            log += Stream().IsOpen() ? "1" : "0";
+        } else if (command == "args") {
+            for (const std::string& argument : extraArguments)
+                log += "[" + argument + "]";
         } else if (command == "atend") {
             log += Stream().AtEnd() ? "1" : "0";
         } else if (command == "advance") {

@@ -140,6 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "wrong output format expected an integer from 1 to 10, found x \r\n",
                   std::nullopt,
                   2},
+        GuideCase{"LongTokenShortened",
+                  {"integer", std::string(25, '1'), ""},
+                  ResultForm::None,
+                  "wrong output format expected an integer from 1 to 10, found " +
+                      std::string(20, '1') + "... \r\n",
+                  std::nullopt,
+                  2},
         GuideCase{"NoIntegerInTheAnswer",
                   {"answer-integer", "", "x"},
                   ResultForm::None,

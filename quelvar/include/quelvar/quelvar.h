@@ -3,7 +3,9 @@
 // A verifier is started by the testing system as
 //     verifier <INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]
 // and ends every run with exactly one verdict, told on the console, in the
-// result file and in the exit code. The smallest verifier:
+// result file and in the exit code; StartUp's Convention picks instead the
+// command line and channels of the ICPC package format or of CMS. The
+// smallest verifier:
 //
 //     int main(int argc, char* argv[]) {
 //         quelvar::StartUp(argc, argv);
@@ -17,11 +19,22 @@
 #ifndef QUELVAR_QUELVAR_H
 #define QUELVAR_QUELVAR_H
 
+// Without this check an older standard fails much later, on std::string_view.
+#if defined(_MSVC_LANG)
+#if _MSVC_LANG < 201703L
+#error "QUELVAR needs C++17 or later: compile with /std:c++17"
+#endif
+#elif __cplusplus < 201703L
+#error "QUELVAR needs C++17 or later: compile with -std=c++17"
+#endif
+
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelvar {
 
@@ -37,6 +50,12 @@ public:
     {
         for (char byte : bytes)
             member_[static_cast<unsigned char>(byte)] = true;
+    }
+    // The set of the bytes listed, by value: CharSet{'\n', EndMarker}.
+    constexpr CharSet(std::initializer_list<unsigned char> bytes)
+    {
+        for (unsigned char byte : bytes)
+            member_[byte] = true;
     }
 
     constexpr bool Contains(unsigned char byte) const { return member_[byte]; }
@@ -127,6 +146,11 @@ public:
     // `name` is UTF-8, like the names that StartUp takes from the command line.
     void Open(const std::string& name, StreamRole role);
 
+    // Reads standard input instead of a named file; `name` is what messages
+    // call it. A process started without standard input ends the run with
+    // Fail: it is the testing system's fault, not the contestant's.
+    void OpenStandardInput(const std::string& name, StreamRole role);
+
     // The current character; EndMarker at the end.
     unsigned char Current() const { return current_; }
 
@@ -164,10 +188,15 @@ public:
     // Closes the file, if one is open.
     void Close();
 
+    // True while the stream holds a file: false when its file could not be
+    // opened (a missing input or answer reads as empty) and after Close.
+    bool IsOpen() const { return file_ != -1; }
+
     const std::string& Name() const { return name_; }
     StreamRole Role() const { return role_; }
 
 private:
+    void Begin();
     void LoadNext();
     void Refill();
     void ReleaseMemory();
@@ -194,18 +223,47 @@ extern InStream answerStream;  // argument 3, role AnswerFile
 
 // ---- Start-up and run settings --------------------------------------------
 
+// The testing system's convention: its command line and how it is told the
+// verdict. The outcomes, streams and messages are the same under each.
+enum class Convention : unsigned char {
+    // verifier INPUT OUTPUT ANSWER [RESULT [-appes]]: the console line or the
+    // result file, exit codes 0 to 3.
+    Quelvar,
+    // validator INPUT ANSWER FEEDBACK_DIR [ARGUMENTS...] < OUTPUT, as in the
+    // ICPC problem package format: the verdict in judgemessage.txt, exit code
+    // 42 accepted, 43 rejected; Fail in judgeerror.txt and on standard
+    // error, exit code 1.
+    Icpc,
+    // checker INPUT ANSWER OUTPUT [ARGUMENTS...], as CMS runs it: 1.0 or 0.0
+    // on standard output, the contestant's line and the administrators' line
+    // on standard error, exit code 0; Fail on standard error, exit code 1.
+    Cms,
+};
+
+// Chosen by StartUp.
+extern Convention convention;
+// The arguments after the fixed ones, under Icpc and Cms (the problem's
+// validator flags); always empty under Quelvar.
+extern std::vector<std::string> extraArguments;
+
+// For a verifier that takes no settings, right after StartUp: any extra
+// argument is Fail, with a message naming them, so that a problem asking for
+// other rules (say, case-sensitive tokens) is never judged by these.
+void RefuseExtraArguments();
+
 // Argument 4; empty when the console carries the verdict.
 extern std::string resultFileName;
 // Argument 5 was -appes (in any case): the result file is XML.
 extern bool xmlResult;
 
-// The first statement of a verifier's main: checks the command line (a bad
-// one is Fail with the usage message), fills the settings and opens the three
-// streams. Arranges that ShutDown runs once at process exit. Pass main's own
-// argc and argv: on Windows the arguments are read from the wide command line
-// instead, in UTF-8, since argv has lost what the ANSI code page cannot hold;
-// an argv that differs from the command line is taken as given.
-void StartUp(int argc, char* argv[]);
+// The first statement of a verifier's main: checks the command line of the
+// convention (a bad one is Fail with the usage message), fills the settings
+// and opens the three streams. Arranges that ShutDown runs once at process
+// exit. Pass main's own argc and argv: on Windows the arguments are read from
+// the wide command line instead, in UTF-8, since argv has lost what the ANSI
+// code page cannot hold; an argv that differs from the command line is taken
+// as given.
+void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar);
 
 // Releases the library's strings and buffers; runs at process exit.
 void ShutDown();

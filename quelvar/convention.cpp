@@ -1,0 +1,61 @@
+// What the conventions share: the choice, the extra arguments, and the
+// hand-over from StartUp and ReportVerdict.
+#include "conventions.h"
+
+#include "platform.h"
+#include <quelvar/quelvar.h>
+
+#include <cstdio>
+
+namespace quelvar {
+
+Convention convention = Convention::Quelvar;
+std::vector<std::string> extraArguments;
+
+void KeepExtraArguments(const std::vector<std::string>& args, std::size_t first)
+{
+    if (args.size() > first)
+        extraArguments.assign(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
+}
+
+void RefuseExtraArguments()
+{
+    if (extraArguments.empty())
+        return;
+    std::string message =
+        extraArguments.size() == 1 ? "Unexpected extra argument:" : "Unexpected extra arguments:";
+    for (const std::string& argument : extraArguments)
+        message += " " + argument;
+    ReportVerdict(Fail, message);
+}
+
+void StartUpByConvention(const std::vector<std::string>& args)
+{
+    if (convention == Convention::Icpc)
+        StartUpIcpc(args);
+    else
+        StartUpCms(args);
+}
+
+void ReportByConvention(unsigned char code, std::string_view verdictText, std::string_view comment)
+{
+    // Whatever the verifier printed itself goes out before the verdict.
+    std::fflush(stdout);
+    if (convention == Convention::Icpc)
+        ReportIcpc(code, verdictText, comment);
+    ReportCms(code, verdictText, comment);
+}
+
+bool SendComment(std::string_view comment, const ByteSink& sink)
+{
+    return sink(comment);
+}
+
+void CloseStreams()
+{
+    inputStream.Close();
+    outputStream.Close();
+    answerStream.Close();
+}
+
+}  // namespace quelvar

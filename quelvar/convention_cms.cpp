@@ -1,0 +1,135 @@
+// The checker of CMS: the outcome as a number on standard output, a line for
+// the contestant and one for the administrators on standard error.
+#include "conventions.h"
+
+#include "platform.h"
+#include <quelvar/quelvar.h>
+
+#include <utility>
+
+namespace quelvar {
+
+namespace {
+
+const std::string usage = "Program must be run with the following arguments: "
+                          "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [<ARGUMENT>...]";
+
+// CMS takes any other exit code for an evaluation that failed.
+constexpr int verdictCode = 0;
+constexpr int failCode = 1;
+
+// The administrators' line as CMS takes it. CMS refuses, as an evaluation
+// error, text that is not UTF-8 or holds a control character or one of
+// U+007F to U+00BF, so only printable ASCII passes and every other byte
+// becomes "?". The line is for a glance, not for the tokens themselves: a
+// run of more than maxRun bytes without a space keeps its first and its
+// last bytes around "...", and the whole stops at maxText bytes.
+class AdminText {
+public:
+    bool Feed(std::string_view bytes)
+    {
+        for (char byte : bytes)
+            Put(Shown(static_cast<unsigned char>(byte)));
+        return true;
+    }
+
+    std::string Finish()
+    {
+        EndRun();
+        if (text_.size() > maxText)
+            text_.replace(maxText - ellipsis.size(), std::string::npos, ellipsis);
+        return std::move(text_);
+    }
+
+private:
+    static constexpr std::size_t maxRun = 40;
+    static constexpr std::size_t tailSize = 9;
+    static constexpr std::size_t maxText = 400;
+    static constexpr std::string_view ellipsis = "...";
+
+    static char Shown(unsigned char byte)
+    {
+        return byte >= 32 && byte < 127 ? static_cast<char>(byte) : '?';
+    }
+
+    void Put(char byte)
+    {
+        if (byte == ' ') {
+            EndRun();
+            Append(" ");
+        } else if (!cut_) {
+            run_ += byte;
+            if (run_.size() > maxRun) {
+                Append(std::string_view(run_).substr(0, maxRun - ellipsis.size() - tailSize));
+                run_.erase(0, run_.size() - tailSize);
+                cut_ = true;
+            }
+        } else {
+            // run_ now holds the last tailSize bytes of the run.
+            run_.erase(0, 1);
+            run_ += byte;
+        }
+    }
+
+    void EndRun()
+    {
+        if (cut_)
+            Append(ellipsis);
+        Append(run_);
+        run_.clear();
+        cut_ = false;
+    }
+
+    // Past maxText nothing more is shown, so a comment of any size costs
+    // no more than this.
+    void Append(std::string_view bytes)
+    {
+        if (text_.size() <= maxText)
+            text_ += bytes;
+    }
+
+    std::string text_;
+    std::string run_;
+    bool cut_ = false;
+};
+
+}  // namespace
+
+void StartUpCms(const std::vector<std::string>& args)
+{
+    if (args.size() < 3)
+        ReportVerdict(Fail, usage);
+    KeepExtraArguments(args, 3);
+    // The jury's answer comes before the contestant's output here; the
+    // output is still opened first, so that a missing one ends the run
+    // before the answer is touched, as under our own convention.
+    inputStream.Open(args[0], InputFile);
+    outputStream.Open(args[2], OutputFile);
+    answerStream.Open(args[1], AnswerFile);
+}
+
+void ReportCms(unsigned char code, std::string_view verdictText, std::string_view comment)
+{
+    if (code == Fail) {
+        platform::WriteStandardError(verdictText);
+        SendComment(comment, [](std::string_view bytes) {
+            platform::WriteStandardError(bytes);
+            return true;
+        });
+        platform::WriteStandardError("\n");
+        platform::ExitProcess(failCode);
+    }
+    bool accepted = code == Accepted;
+    AdminText admin;
+    admin.Feed(verdictText);
+    SendComment(comment, [&admin](std::string_view bytes) { return admin.Feed(bytes); });
+    // The contestant sees the first line, CMS's own words for the outcome:
+    // nothing of the jury's answer reaches them.
+    platform::WriteStandardOutput(accepted ? "1.0\n" : "0.0\n");
+    platform::WriteStandardError(accepted ? "translate:success\n" : "translate:wrong\n");
+    platform::WriteStandardError("ADMIN_MESSAGE: " + admin.Finish() + "\n");
+    CloseStreams();
+    platform::ExitProcess(verdictCode);
+}
+
+}  // namespace quelvar

@@ -1,0 +1,47 @@
+// The testing systems other than ours: how each starts a verifier and how
+// it is told the verdict. StartUp and ReportVerdict hand over to these.
+#ifndef QUELVAR_CONVENTIONS_H
+#define QUELVAR_CONVENTIONS_H
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelvar {
+
+// The command line of the chosen convention, other than ours (`args`, the
+// arguments after the program name): fills the settings and opens the three
+// streams, or ends the run with Fail.
+void StartUpByConvention(const std::vector<std::string>& args);
+
+// Tells the verdict as the chosen convention expects and ends the run. The
+// code is Accepted (the output already checked for more), WrongAnswer,
+// PresentationError, Fail or ExtraOutput; `verdictText` is ours for it
+// ("wrong answer "), and `comment` is what goes with it.
+[[noreturn]] void ReportByConvention(unsigned char code, std::string_view verdictText,
+                                     std::string_view comment);
+
+[[noreturn]] void ReportIcpc(unsigned char code, std::string_view verdictText,
+                             std::string_view comment);
+[[noreturn]] void ReportCms(unsigned char code, std::string_view verdictText,
+                            std::string_view comment);
+void StartUpIcpc(const std::vector<std::string>& args);
+void StartUpCms(const std::vector<std::string>& args);
+
+// The arguments from index `first` on become extraArguments.
+void KeepExtraArguments(const std::vector<std::string>& args, std::size_t first);
+
+// Where a channel's bytes go, in order; false when they could not be written.
+using ByteSink = std::function<bool(std::string_view)>;
+
+// The one way a channel receives the comment, so that each channel sees it
+// only as bytes handed to its sink, however the comment is held.
+bool SendComment(std::string_view comment, const ByteSink& sink);
+
+// Closes the files of the three streams: the end of every run but a Fail.
+void CloseStreams();
+
+}  // namespace quelvar
+
+#endif

@@ -1,0 +1,81 @@
+// The guide's one verifier under each of the three testing systems.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+struct Case {
+    const char* output;
+    int ours, icpc;  // exit codes
+    std::string message;
+};
+
+const Case cases[] = {
+    {"42", 0, 42, "ok 42"},
+    {"41", 1, 43, "wrong answer expected 42, found 41"},
+    {"42 43", 2, 43, "wrong output format Extra information in output file"},
+};
+
+TEST(GuideEverywhere, OurConventionAsTheSmallestVerifier)
+{
+    for (const Case& c : cases) {
+        harness::Verdict verdict =
+            harness::RunVerifier(EVERYWHERE, {"", c.output, "42"}, harness::ResultForm::None);
+        EXPECT_EQ(verdict.exitCode, c.ours) << c.output;
+        EXPECT_EQ(verdict.out, c.message + " \r\n");
+    }
+}
+
+TEST(GuideEverywhere, IcpcWritesTheJudgeMessage)
+{
+    for (const Case& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("ans.txt", "42");
+        std::string out = scratch.Write("out.txt", c.output);
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        harness::Run run = harness::RunProgram(EVERYWHERE_ICPC, {"in.txt", "ans.txt", "feedback"},
+                                               scratch.Dir(), {harness::Stdin::FromPath, out});
+        EXPECT_EQ(run.exitCode, c.icpc) << c.output;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), c.message + "\n");
+    }
+}
+
+TEST(GuideEverywhere, CmsWritesTheScoreAndTheLines)
+{
+    for (const Case& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("ans.txt", "42");
+        scratch.Write("out.txt", c.output);
+        harness::Run run = harness::RunProgram(EVERYWHERE_CMS, {"in.txt", "ans.txt", "out.txt"},
+                                               scratch.Dir(), harness::Stdin{});
+        bool accepted = c.ours == 0;
+        EXPECT_EQ(run.exitCode, 0) << c.output;
+        EXPECT_EQ(run.out, accepted ? "1.0\n" : "0.0\n");
+        EXPECT_EQ(run.err, std::string(accepted ? "translate:success" : "translate:wrong") +
+                               "\nADMIN_MESSAGE: " + c.message + "\n");
+    }
+}
+
+TEST(GuideEverywhere, ExtraArgumentsAreRefused)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", "42");
+    scratch.Write("out.txt", "42");
+    harness::Run run =
+        harness::RunProgram(EVERYWHERE_CMS, {"in.txt", "ans.txt", "out.txt", "float_tolerance"},
+                            scratch.Dir(), harness::Stdin{});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "FAIL Unexpected extra argument: float_tolerance\n");
+}
+
+}  // namespace
