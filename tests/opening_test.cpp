@@ -197,4 +197,44 @@ INSTANTIATE_TEST_SUITE_P(Table, OpenFailures, testing::ValuesIn(Cases()),
                              return std::string(info.param.name);
                          });
 
+#ifndef _WIN32
+// With too few descriptors for the three files, the run is a Fail naming the
+// file that did not open: the testing system's limit is not the
+// contestant's doing, and nothing may be judged on what was not read.
+TEST(DescriptorLimits, GiveTheRightVerdictOrAFail)
+{
+    const struct {
+        const char* output;
+        std::string verdict;
+        int exitCode;
+    } outputs[] = {
+        {"42", "ok 1 \r\n", 0},
+        {"", "wrong answer file too short \r\n", 1},
+        {"41", "wrong answer at 1 expected: 42, found: 41 \r\n", 1},
+    };
+    // Descriptors 0 to 2 are standard input, output and error; the shell
+    // closes any other that the test passed on, so that the files take 3, 4
+    // and 5 in the order they are opened.
+    const std::string shell = "for fd in /proc/$$/fd/*; do fd=${fd##*/};"
+                              " if [ \"$fd\" -gt 2 ]; then eval \"exec $fd<&-\"; fi; done;"
+                              " ulimit -n \"$1\" && shift && exec \"$@\"";
+    const std::string failed[] = {failIn, failOut, failAns};
+    for (const auto& o : outputs) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("out.txt", o.output);
+        scratch.Write("ans.txt", "42");
+        for (int limit = 3; limit <= 8; ++limit) {
+            harness::Run run = harness::RunProgram("/bin/bash",
+                                                   {"-c", shell, "bash", std::to_string(limit),
+                                                    COMPARE, "in.txt", "out.txt", "ans.txt"},
+                                                   scratch.Dir());
+            bool opened = limit > 5;
+            EXPECT_EQ(run.out, opened ? o.verdict : failed[limit - 3]) << limit << " " << o.output;
+            EXPECT_EQ(run.exitCode, opened ? o.exitCode : 3) << limit << " " << o.output;
+        }
+    }
+}
+#endif
+
 }  // namespace
