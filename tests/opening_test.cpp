@@ -218,6 +218,12 @@ TEST(DescriptorLimits, GiveTheRightVerdictOrAFail)
     const std::string shell = "for fd in /proc/$$/fd/*; do fd=${fd##*/};"
                               " if [ \"$fd\" -gt 2 ]; then eval \"exec $fd<&-\"; fi; done;"
                               " ulimit -n \"$1\" && shift && exec \"$@\"";
+    auto runLimited = [&](int limit, const std::vector<std::string>& files,
+                          const harness::Scratch& scratch) {
+        std::vector<std::string> args{"-c", shell, "bash", std::to_string(limit), COMPARE};
+        args.insert(args.end(), files.begin(), files.end());
+        return harness::RunProgram("/bin/bash", args, scratch.Dir());
+    };
     const std::string failed[] = {failIn, failOut, failAns};
     for (const auto& o : outputs) {
         harness::Scratch scratch;
@@ -225,10 +231,13 @@ TEST(DescriptorLimits, GiveTheRightVerdictOrAFail)
         scratch.Write("out.txt", o.output);
         scratch.Write("ans.txt", "42");
         for (int limit = 3; limit <= 8; ++limit) {
-            harness::Run run = harness::RunProgram("/bin/bash",
-                                                   {"-c", shell, "bash", std::to_string(limit),
-                                                    COMPARE, "in.txt", "out.txt", "ans.txt"},
-                                                   scratch.Dir());
+            // A dynamically linked build does not even start with a limit of
+            // 3: its loader needs a descriptor. That gives no verdict at all.
+            if (runLimited(limit, {}, scratch).exitCode != 3) {
+                EXPECT_EQ(limit, 3) << "no start with a limit of " << limit;
+                continue;
+            }
+            harness::Run run = runLimited(limit, {"in.txt", "out.txt", "ans.txt"}, scratch);
             bool opened = limit > 5;
             EXPECT_EQ(run.out, opened ? o.verdict : failed[limit - 3]) << limit << " " << o.output;
             EXPECT_EQ(run.exitCode, opened ? o.exitCode : 3) << limit << " " << o.output;
