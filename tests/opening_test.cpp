@@ -101,9 +101,13 @@ TEST_P(OpenFailures, ByCauseAndRole)
 
     std::string program = c.program;
 #ifndef _WIN32
-    // Root reads a file whatever its permissions: the verifier runs as nobody.
+    // Root reads a file whatever its permissions: the verifier runs as
+    // nobody, from a copy in the scratch directory, since nobody may have
+    // no way into the build tree.
     if (c.cause == Cause::Unreadable && geteuid() == 0) {
-        args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+        std::filesystem::copy_file(program, scratch.Path("verifier"));
+        args.insert(args.begin(),
+                    {"--reuid=65534", "--regid=65534", "--clear-groups", "./verifier"});
         program = "/usr/bin/setpriv";
     }
 #endif
