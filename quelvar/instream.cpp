@@ -1,6 +1,7 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead.
 #include "platform.h"
 #include "streams.h"
+#include <quelvar/quelvar.h>
 
 #include <quelvar/quelvar.h>
 
@@ -37,11 +38,19 @@ void InStream::Open(const std::string& name, StreamRole role)
     name_ = name;
     role_ = role;
     current_ = EndMarker;
-    file_ = platform::OpenForReading(name);
+    platform::OpenFailure failure;
+    file_ = platform::OpenForReading(name, failure);
     if (file_ == platform::noFile) {
-        if (role == OutputFile)
+        // A jury file that does not exist is an empty one. An output that
+        // does not exist, is a directory or is still being written is the
+        // contestant's doing; any other failure comes from the machine or the
+        // testing system, and no verdict may be given on what was not read.
+        using platform::OpenFailure;
+        if (failure == OpenFailure::NotFound && role != OutputFile)
+            return;
+        if (role == OutputFile && failure != OpenFailure::Other)
             Report(PresentationError, "File not found " + name);
-        return;
+        Report(Fail, "Can not open file " + name);
     }
     Begin();
 }

@@ -21,9 +21,20 @@ std::vector<std::string> Arguments(int argc, char* argv[]);
 using File = std::intptr_t;
 inline constexpr File noFile = -1;
 
+// Why a file did not open for reading, in terms that let the caller decide
+// who is to blame.
+enum class OpenFailure : unsigned char {
+    None,       // it opened
+    NotFound,   // the name leads to no file
+    Directory,  // the name is a directory's
+    Held,       // another process holds it open for writing (Windows only)
+    Other,      // no access, no descriptors or memory left, a device error, ...
+};
+
 // Opens an existing file for reading, shared with readers only where the
-// system can say so. noFile when it cannot be opened or is a directory.
-File OpenForReading(const std::string& name);
+// system can say so. noFile when it cannot be opened or is a directory, with
+// the reason in `failure`; None when it opened.
+File OpenForReading(const std::string& name, OpenFailure& failure);
 
 // Reads up to `size` bytes: the count, 0 at the end of the content (also
 // when the writer of a pipe has gone), -1 on a read error.

@@ -29,21 +29,30 @@ std::vector<std::string> Arguments(int argc, char* argv[])
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-File OpenForReading(const std::string& name)
+File OpenForReading(const std::string& name, OpenFailure& failure)
 {
     int descriptor;
     do
         descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
     while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0)
-        return noFile;
-    // A directory opens on POSIX systems, but it holds no content to read.
-    struct stat status;
-    if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
-        close(descriptor);
+    if (descriptor < 0) {
+        // ENOTDIR: a leading part of the name is a file, so the name leads to
+        // no file, as when a leading directory is missing.
+        failure = errno == ENOENT || errno == ENOTDIR ? OpenFailure::NotFound : OpenFailure::Other;
         return noFile;
     }
-    return descriptor;
+    // A directory opens on POSIX systems, but it holds no content to read.
+    struct stat status;
+    if (fstat(descriptor, &status) != 0)
+        failure = OpenFailure::Other;
+    else if (S_ISDIR(status.st_mode))
+        failure = OpenFailure::Directory;
+    else {
+        failure = OpenFailure::None;
+        return descriptor;
+    }
+    close(descriptor);
+    return noFile;
 }
 
 std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size)

@@ -161,6 +161,27 @@ std::vector<std::wstring> SplitCommandLine(const wchar_t* p)
     }
 }
 
+// Why CreateFile could not open `name` for reading, given its error.
+OpenFailure ReadingFailure(DWORD error, const std::string& name)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return OpenFailure::NotFound;
+    case ERROR_SHARING_VIOLATION:
+        return OpenFailure::Held;
+    case ERROR_ACCESS_DENIED: {
+        // What a directory gives, but so does a file we may not read.
+        DWORD attributes = GetFileAttributesW(WideName(name).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return OpenFailure::Directory;
+        return OpenFailure::Other;
+    }
+    default:
+        return OpenFailure::Other;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Arguments(int argc, char* argv[])
@@ -178,13 +199,16 @@ std::vector<std::string> Arguments(int argc, char* argv[])
     return args;
 }
 
-File OpenForReading(const std::string& name)
+File OpenForReading(const std::string& name, OpenFailure& failure)
 {
     // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open.
     HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    if (handle == INVALID_HANDLE_VALUE) {
+        failure = ReadingFailure(GetLastError(), name);
         return noFile;
+    }
+    failure = OpenFailure::None;
     return reinterpret_cast<File>(handle);
 }
 

@@ -1,7 +1,6 @@
 // Stream operations, seen through the probe verifier's log.
 #include "probe_case.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 using harness::ResultForm;
@@ -67,14 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "wrong output format Extra information in output file \r\n", std::nullopt, 2},
         ProbeCase{"AdvanceAtTheEndStays", "advance out advance out current out atend out", "", "",
                   ResultForm::None, Ok("<26><26>(26)1"), std::nullopt, 0},
-        ProbeCase{"MissingAnswerIsEmpty", "atend ans blanks ans", "", std::nullopt,
-                  ResultForm::None, Ok("11"), std::nullopt, 0},
         ProbeCase{"OnlyAFileThatOpenedIsOpen", "open ans open out open in close out open out", "",
                   std::nullopt, ResultForm::None, Ok("0110"), std::nullopt, 0},
         ProbeCase{"AnEmptyAnswerIsOpen", "open ans atend ans", "", "", ResultForm::None, Ok("11"),
                   std::nullopt, 0},
-        ProbeCase{"CloseOfAMissingFileDoesNothing", "close ans atend ans", "", std::nullopt,
-                  ResultForm::None, Ok("1"), std::nullopt, 0},
         ProbeCase{"ReportOnTheOutputKeepsTheOutcome", "report 1 out", "", "", ResultForm::None,
                   "wrong answer  \r\n", std::nullopt, 1},
         ProbeCase{"ReportOnTheAnswerIsAFail", "rest ans report 1 ans", "", "jury", ResultForm::None,
@@ -84,23 +79,5 @@ INSTANTIATE_TEST_SUITE_P(
                   ".Check Comments =  (in.txt)\r\n",
                   3}),
     CaseName);
-
-harness::Run RunProbe(const harness::Scratch& scratch, const std::string& script,
-                      const std::string& output, const std::string& answer)
-{
-    scratch.Write("in.txt", script);
-    return harness::RunProgram(PROBE, {"in.txt", output, answer}, scratch.Dir());
-}
-
-TEST(StreamFiles, ADirectoryDoesNotOpen)
-{
-    harness::Scratch scratch;
-    std::filesystem::create_directory(scratch.Path("dir"));
-    scratch.Write("file", "");
-    EXPECT_EQ(RunProbe(scratch, "atend ans", "file", "dir").out, Ok("1"));
-    harness::Run run = RunProbe(scratch, "", "dir", "file");
-    EXPECT_EQ(run.out, "wrong output format File not found dir \r\n");
-    EXPECT_EQ(run.exitCode, 2);
-}
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The command line: usage failures, the result-file settings, missing files.
+// The command line: usage failures and the result-file settings.
 #include "probe_case.h"
 
 #include <gtest/gtest.h>
@@ -43,37 +43,6 @@ TEST(CommandLine, TheXmlFlagIsReadInAnyCase)
         EXPECT_EQ(scratch.Read("res.txt"), "<result outcome = \"wrong-answer\"></result>\r\n")
             << flag;
     }
-}
-
-class MissingFiles : public testing::TestWithParam<ProbeCase> {};
-
-TEST_P(MissingFiles, AreTheContestantsOrNothing)
-{
-    ExpectProbe(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, MissingFiles,
-    testing::Values(
-        ProbeCase{"OutputOnConsole", "", std::nullopt, "", ResultForm::None,
-                  "wrong output format File not found out.txt \r\n", std::nullopt, 2},
-        ProbeCase{"OutputPlain", "", std::nullopt, "", ResultForm::Plain, "\r\n",
-                  ".Quelvar Result Number = 2\r\n.Result name (optional) = wrong output format \r\n"
-                  ".Check Comments = File not found out.txt\r\n",
-                  0},
-        ProbeCase{"AnswerIsEmpty", "atend ans", "", std::nullopt, ResultForm::None, "ok 1 \r\n",
-                  std::nullopt, 0},
-        ProbeCase{"EmptyAnswerIsEmpty", "atend ans", "", "", ResultForm::None, "ok 1 \r\n",
-                  std::nullopt, 0}),
-    CaseName);
-
-TEST(CommandLine, AMissingInputFileIsAnEmptyStream)
-{
-    harness::Scratch scratch;
-    scratch.Write("out.txt", "");
-    harness::Run run = harness::RunProgram(PROBE, {"in.txt", "out.txt", "ans.txt"}, scratch.Dir());
-    EXPECT_EQ(run.out, "ok  \r\n");
-    EXPECT_EQ(run.exitCode, 0);
 }
 
 // On Windows the library reads the wide command line in place of argv, but

@@ -66,17 +66,22 @@ struct HeldCase {
     int exitCode;
 };
 
+// An output still being written is the contestant's doing; an answer or
+// input still being written is no empty file.
 TEST(Sharing, AFileBeingWrittenDoesNotOpen)
 {
     // Unheld, the answer 1 against an empty output is too short.
     const HeldCase cases[] = {
         {"out.txt", GENERIC_WRITE, "wrong output format File not found out.txt \r\n", 2},
-        {"ans.txt", GENERIC_WRITE, "ok 0 \r\n", 0},
+        {"ans.txt", GENERIC_WRITE, "FAIL Can not open file ans.txt (ans.txt) \r\n", 3},
+        {"in.txt", GENERIC_WRITE, "FAIL Can not open file in.txt (in.txt) \r\n", 3},
         {"ans.txt", GENERIC_READ, "wrong answer file too short \r\n", 1},
         {"out.txt", GENERIC_READ, "wrong answer file too short \r\n", 1},
+        {"in.txt", GENERIC_READ, "wrong answer file too short \r\n", 1},
     };
     for (const HeldCase& c : cases) {
         harness::Scratch scratch;
+        scratch.Write("in.txt", "");
         scratch.Write("out.txt", "");
         scratch.Write("ans.txt", "1");
         HANDLE held = OpenShared(scratch.Path(c.name), c.access);

@@ -140,10 +140,14 @@ public:
     InStream(const InStream&) = delete;
     InStream& operator=(const InStream&) = delete;
 
-    // Opens `name` for reading and loads the first character. An output file
-    // that cannot be opened ends the run ("File not found " + name); an input
-    // or answer file that cannot be opened gives an empty stream. On Windows
-    // `name` is UTF-8, like the names that StartUp takes from the command line.
+    // Opens `name` for reading and loads the first character. A name that
+    // leads to no file gives an empty input or answer stream; for the output
+    // it ends the run ("File not found " + name), as does a directory or an
+    // output still being written. Any other failure to open is Fail through
+    // Report ("Can not open file " + name): a jury file that is there but
+    // cannot be read is no empty file.
+    // On Windows `name` is UTF-8, like the names that StartUp takes from the
+    // command line.
     void Open(const std::string& name, StreamRole role);
 
     // Reads standard input instead of a named file; `name` is what messages
