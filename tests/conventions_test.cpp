@@ -121,7 +121,8 @@ Seen RunCms(const char* program, const std::string& input, const std::optional<s
     std::vector<std::string> args{"in.txt", "ans.txt", "out.txt"};
     args.insert(args.end(), extra.begin(), extra.end());
     harness::Run run;
-    if (feed == Feed::File) {
+    // A missing output has no way of coming: through a pipe it is missing too.
+    if (feed == Feed::File || !output) {
         if (output)
             scratch.Write("out.txt", *output);
         run = harness::RunProgram(program, args, scratch.Dir(), harness::Stdin{});
@@ -325,15 +326,16 @@ TEST(IcpcFeedback, ADirectoryThatCannotBeWrittenIsAJudgeError)
 
 TEST(IcpcFeedback, ADirectoryWithoutWritePermissionIsAJudgeError)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     harness::Scratch scratch;
     scratch.Write("in.txt", "");
     scratch.Write("ans.txt", "1");
     std::string out = scratch.Write("out.txt", "1");
-    mkdir(scratch.Path("locked").c_str(), 0500);
-    harness::Run run = harness::RunProgram(COMPARE_ICPC, {"in.txt", "ans.txt", "locked"},
-                                           scratch.Dir(), {harness::Stdin::FromPath, out});
+    mkdir(scratch.Path("locked").c_str(), 0555);
+    std::string program = COMPARE_ICPC;
+    std::vector<std::string> args = {"in.txt", "ans.txt", "locked"};
+    harness::RunAsNobodyIfRoot(scratch, program, args);
+    harness::Run run =
+        harness::RunProgram(program, args, scratch.Dir(), {harness::Stdin::FromPath, out});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "FAIL Can not write to feedback directory locked\n");
     chmod(scratch.Path("locked").c_str(), 0700);
@@ -443,8 +445,6 @@ class Cms : public testing::TestWithParam<std::tuple<CmsCase, Feed>> {};
 TEST_P(Cms, TellsTheOutcomeOnStandardOutputAndTheLinesOnStandardError)
 {
     const auto& [c, feed] = GetParam();
-    if (!c.output && feed == Feed::Pipe)
-        GTEST_SKIP() << "a pipe is always there";
     Seen seen = RunCms(c.program, c.input, c.output, c.answer, c.extra, feed);
     EXPECT_EQ(seen.exitCode, c.exitCode);
     EXPECT_EQ(seen.out, c.out);

@@ -72,6 +72,16 @@ struct Verdict {
 // Writes `files` into a fresh directory and runs `program` on them there.
 Verdict RunVerifier(const std::string& program, const Files& files, ResultForm form);
 
+#ifndef _WIN32
+// Permissions do not bind root, and CI runs as root: there, a test of a
+// file the verifier may not touch runs it as nobody. Rewrites `program` and
+// `args` to do so (through setpriv, from a copy of the program in the
+// scratch directory, since nobody may have no way into the build tree);
+// for any other user they stay as they are.
+void RunAsNobodyIfRoot(const Scratch& scratch, std::string& program,
+                       std::vector<std::string>& args);
+#endif
+
 }  // namespace harness
 
 #endif

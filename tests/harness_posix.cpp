@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -82,6 +83,16 @@ Run RunProgram(const std::string& program, const std::vector<std::string>& args,
     waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
+}
+
+void RunAsNobodyIfRoot(const Scratch& scratch, std::string& program, std::vector<std::string>& args)
+{
+    if (geteuid() != 0)
+        return;
+    std::filesystem::copy_file(program, scratch.Path("verifier"),
+                               std::filesystem::copy_options::overwrite_existing);
+    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", "./verifier"});
+    program = "/usr/bin/setpriv";
 }
 
 }  // namespace harness

@@ -101,15 +101,8 @@ TEST_P(OpenFailures, ByCauseAndRole)
 
     std::string program = c.program;
 #ifndef _WIN32
-    // Root reads a file whatever its permissions: the verifier runs as
-    // nobody, from a copy in the scratch directory, since nobody may have
-    // no way into the build tree.
-    if (c.cause == Cause::Unreadable && geteuid() == 0) {
-        std::filesystem::copy_file(program, scratch.Path("verifier"));
-        args.insert(args.begin(),
-                    {"--reuid=65534", "--regid=65534", "--clear-groups", "./verifier"});
-        program = "/usr/bin/setpriv";
-    }
+    if (c.cause == Cause::Unreadable)
+        harness::RunAsNobodyIfRoot(scratch, program, args);
 #endif
     harness::Run run = harness::RunProgram(program, args, scratch.Dir());
     EXPECT_EQ(run.out, c.out);
