@@ -8,16 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#if defined(QUELVAR_HAVE_SSE2)
-#include <immintrin.h>
-#endif
-
 namespace {
-
-bool IsBlank(unsigned char byte)
-{
-    return byte == ' ' || byte == '\n' || byte == '\r' || byte == '\t';
-}
 
 int PopCount(std::uint64_t bits)
 {
@@ -87,6 +78,7 @@ std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBla
 {
     constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
     constexpr std::uint64_t high = 0x8080808080808080ull;
+    constexpr std::uint64_t everyByte = 0x0101010101010101ull;
     auto marks = [](std::uint64_t word, std::uint64_t pattern) {
         std::uint64_t t = word ^ pattern;
         return ~(((t & low7) + low7) | t) & high;
@@ -100,9 +92,9 @@ std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBla
         std::uint64_t word = 0;
         for (int k = 7; k >= 0; --k)
             word = (word << 8) | block[i + static_cast<std::size_t>(k)];
-        std::uint64_t blanks =
-            marks(word, 0x2020202020202020ull) | marks(word, 0x0A0A0A0A0A0A0A0Aull) |
-            marks(word, 0x0D0D0D0D0D0D0D0Dull) | marks(word, 0x0909090909090909ull);
+        std::uint64_t blanks = 0;
+        for (unsigned char blank : blankBytes)
+            blanks |= marks(word, everyByte * blank);
         std::uint64_t before = (blanks << 8) | (previous >> 56);
         count += static_cast<std::size_t>(PopCount(~blanks & before & high));
         previous = blanks;
@@ -132,17 +124,12 @@ std::size_t Sse2(const unsigned char* block, std::size_t size, bool afterBlank)
 __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std::size_t size,
                                                  bool afterBlank)
 {
-    const __m256i space = _mm256_set1_epi8(' '), lf = _mm256_set1_epi8('\n');
-    const __m256i cr = _mm256_set1_epi8('\r'), tab = _mm256_set1_epi8('\t');
     std::size_t count = 0;
     std::size_t i = 0;
     std::uint64_t carry = afterBlank ? 1 : 0;
     for (; i + 32 <= size; i += 32) {
         __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + i));
-        __m256i blank =
-            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, space), _mm256_cmpeq_epi8(v, lf)),
-                            _mm256_or_si256(_mm256_cmpeq_epi8(v, cr), _mm256_cmpeq_epi8(v, tab)));
-        std::uint64_t blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(blank));
+        std::uint64_t blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask256(v)));
         std::uint64_t before = (blanks << 1) | carry;
         count += static_cast<std::size_t>(__builtin_popcountll(~blanks & before & 0xFFFFFFFFull));
         carry = blanks >> 31;

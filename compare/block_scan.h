@@ -2,6 +2,8 @@
 #ifndef QUELVAR_COMPARE_BLOCK_SCAN_H
 #define QUELVAR_COMPARE_BLOCK_SCAN_H
 
+#include "scan_features.h"
+
 #include <cstddef>
 
 // The length of the common prefix of the first `size` bytes of a and b.
@@ -19,12 +21,10 @@ std::size_t CountTokenStarts(const unsigned char* block, std::size_t size, bool 
 // against the portable reference.
 namespace token_starts {
 std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBlank);
-#if defined(__x86_64__) || defined(_M_X64)
-#define QUELVAR_HAVE_SSE2 1
+#if defined(QUELVAR_HAVE_SSE2)
 std::size_t Sse2(const unsigned char* block, std::size_t size, bool afterBlank);
 #endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define QUELVAR_HAVE_AVX2 1
+#if defined(QUELVAR_HAVE_AVX2)
 std::size_t Avx2(const unsigned char* block, std::size_t size, bool afterBlank);
 bool CpuHasAvx2();
 #endif

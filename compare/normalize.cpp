@@ -6,10 +6,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define QUELVAR_HAVE_SSSE3 1
+#if defined(QUELVAR_HAVE_SSSE3)
 #include <immintrin.h>
 #endif
 
@@ -21,12 +19,16 @@ struct CanonicalTable {
     {
         for (int b = 0; b < 256; ++b)
             byte[b] = static_cast<unsigned char>(b >= 'a' && b <= 'z' ? b - 32 : b);
-        for (unsigned char blank : {'\t', '\n', '\r'})
+        for (unsigned char blank : blankBytes)
             byte[blank] = ' ';
     }
 };
 
 constexpr CanonicalTable canonical;
+
+// The form's one separator must scan as a blank in CountTokenStarts and
+// TrailingTokenLength, which run over forms as over plain bytes.
+static_assert(quelvar::Blanks.Contains(' '), "the canonical separator is a blank");
 
 #if defined(QUELVAR_HAVE_SSSE3)
 // For each mask of eight bytes to keep, the shuffle that moves them to the

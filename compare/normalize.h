@@ -4,6 +4,8 @@
 #ifndef QUELVAR_COMPARE_NORMALIZE_H
 #define QUELVAR_COMPARE_NORMALIZE_H
 
+#include "scan_features.h"
+
 #include <cstddef>
 
 struct Normalized {
