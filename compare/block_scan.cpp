@@ -41,9 +41,12 @@ std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::si
     // memcmp must not be given a null pointer, even for no bytes.
     if (size == 0 || std::memcmp(a, b, size) == 0)
         return size;
-    // Narrow down to the first differing piece, then to the byte.
+    // Narrow down to the first differing piece, then to the byte. A page is
+    // long enough for memcmp to run at full speed; a cache line leaves at
+    // most 64 bytes to the byte loop.
+    constexpr std::size_t page = 4096, cacheLine = 64;
     std::size_t done = 0;
-    for (std::size_t piece : {std::size_t{4096}, std::size_t{64}}) {
+    for (std::size_t piece : {page, cacheLine}) {
         while (size - done > piece && std::memcmp(a + done, b + done, piece) == 0)
             done += piece;
     }
