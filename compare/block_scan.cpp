@@ -75,13 +75,19 @@ std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size)
 
 namespace token_starts {
 
-// Eight bytes at a time: a byte's top bit marks it blank, without carries
-// between bytes, so that the marks of neighbours can be lined up by a shift.
+// Eight bytes at a time in one 64-bit word (SWAR, SIMD within a register):
+// a byte's top bit marks it blank, without carries between bytes, so that
+// the marks of neighbours can be lined up by a shift.
 std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBlank)
 {
     constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
     constexpr std::uint64_t high = 0x8080808080808080ull;
     constexpr std::uint64_t everyByte = 0x0101010101010101ull;
+    // The "has zero byte" test, in its exact form: the xor makes each byte
+    // equal to the pattern's zero, and adding 0x7F to its low seven bits
+    // carries into the top bit of every byte that is not zero, never into the
+    // next byte. The shorter (x - 0x01..) & ~x form also marks some bytes
+    // after a zero one, which would miscount here.
     auto marks = [](std::uint64_t word, std::uint64_t pattern) {
         std::uint64_t t = word ^ pattern;
         return ~(((t & low7) + low7) | t) & high;
