@@ -1,5 +1,6 @@
-// Token counting over identical blocks, which is the whole work of a run
-// whose output is right: SIMD where the processor has it, words elsewhere.
+// Scanning of blocks that agree, as identical bytes or as equal canonical
+// forms, which is the whole work of a run whose output is right: SIMD where
+// the processor has it, words elsewhere.
 #include "block_scan.h"
 
 #include "blank_mask.h"

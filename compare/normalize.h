@@ -19,7 +19,8 @@ struct Normalized {
 Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char* out,
                      std::size_t limit, bool afterBlank);
 
-// The same a byte at a time, the reference for the faster implementations.
+// The same a byte at a time, without a branch on the data: the kernel where
+// SSSE3 is missing, and the tail of the SSSE3 one.
 Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsigned char* out,
                              std::size_t limit, bool afterBlank);
 
