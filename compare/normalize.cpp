@@ -49,10 +49,14 @@ struct PackTable {
 };
 
 constexpr PackTable pack;
+#endif
 
-__attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* text,
-                                                         std::size_t size, unsigned char* out,
-                                                         std::size_t limit, bool afterBlank)
+}  // namespace
+
+#if defined(QUELVAR_HAVE_SSSE3)
+__attribute__((target("ssse3,popcnt"))) Normalized
+NormalizeSsse3(const unsigned char* text, std::size_t size, unsigned char* out, std::size_t limit,
+               bool afterBlank)
 {
     const __m128i space = _mm_set1_epi8(' ');
     const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1);
@@ -96,8 +100,6 @@ bool CpuHasSsse3()
 }
 #endif
 
-}  // namespace
-
 Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsigned char* out,
                              std::size_t limit, bool afterBlank)
 {
@@ -121,7 +123,7 @@ Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char*
 #if defined(QUELVAR_HAVE_SSSE3)
     static const bool ssse3 = CpuHasSsse3();
     if (ssse3)
-        return Ssse3(text, size, out, limit, afterBlank);
+        return NormalizeSsse3(text, size, out, limit, afterBlank);
 #endif
     return NormalizePortable(text, size, out, limit, afterBlank);
 }

@@ -24,4 +24,12 @@ Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char*
 Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsigned char* out,
                              std::size_t limit, bool afterBlank);
 
+#if defined(QUELVAR_HAVE_SSSE3)
+// Sixteen bytes at a time, for processors that CpuHasSsse3 finds fit; the
+// tests call it directly.
+Normalized NormalizeSsse3(const unsigned char* text, std::size_t size, unsigned char* out,
+                          std::size_t limit, bool afterBlank);
+bool CpuHasSsse3();
+#endif
+
 #endif
