@@ -1,5 +1,6 @@
-// Token counting over identical blocks, which is the whole work of a run
-// whose output is right: SIMD where the processor has it, words elsewhere.
+// Scanning of blocks that agree, as identical bytes or as equal canonical
+// forms, which is the whole work of a run whose output is right: SIMD where
+// the processor has it, words elsewhere.
 #include "block_scan.h"
 
 #include "blank_mask.h"
@@ -8,16 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#if defined(QUELVAR_HAVE_SSE2)
-#include <immintrin.h>
-#endif
-
 namespace {
-
-bool IsBlank(unsigned char byte)
-{
-    return byte == ' ' || byte == '\n' || byte == '\r' || byte == '\t';
-}
 
 int PopCount(std::uint64_t bits)
 {
@@ -50,9 +42,12 @@ std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::si
     // memcmp must not be given a null pointer, even for no bytes.
     if (size == 0 || std::memcmp(a, b, size) == 0)
         return size;
-    // Narrow down to the first differing piece, then to the byte.
+    // Narrow down to the first differing piece, then to the byte. A page is
+    // long enough for memcmp to run at full speed; a cache line leaves at
+    // most 64 bytes to the byte loop.
+    constexpr std::size_t page = 4096, cacheLine = 64;
     std::size_t done = 0;
-    for (std::size_t piece : {std::size_t{4096}, std::size_t{64}}) {
+    for (std::size_t piece : {page, cacheLine}) {
         while (size - done > piece && std::memcmp(a + done, b + done, piece) == 0)
             done += piece;
     }
@@ -81,12 +76,19 @@ std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size)
 
 namespace token_starts {
 
-// Eight bytes at a time: a byte's top bit marks it blank, without carries
-// between bytes, so that the marks of neighbours can be lined up by a shift.
+// Eight bytes at a time in one 64-bit word (SWAR, SIMD within a register):
+// a byte's top bit marks it blank, without carries between bytes, so that
+// the marks of neighbours can be lined up by a shift.
 std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBlank)
 {
     constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
     constexpr std::uint64_t high = 0x8080808080808080ull;
+    constexpr std::uint64_t everyByte = 0x0101010101010101ull;
+    // The "has zero byte" test, in its exact form: the xor makes each byte
+    // equal to the pattern's zero, and adding 0x7F to its low seven bits
+    // carries into the top bit of every byte that is not zero, never into the
+    // next byte. The shorter (x - 0x01..) & ~x form also marks some bytes
+    // after a zero one, which would miscount here.
     auto marks = [](std::uint64_t word, std::uint64_t pattern) {
         std::uint64_t t = word ^ pattern;
         return ~(((t & low7) + low7) | t) & high;
@@ -100,9 +102,9 @@ std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBla
         std::uint64_t word = 0;
         for (int k = 7; k >= 0; --k)
             word = (word << 8) | block[i + static_cast<std::size_t>(k)];
-        std::uint64_t blanks =
-            marks(word, 0x2020202020202020ull) | marks(word, 0x0A0A0A0A0A0A0A0Aull) |
-            marks(word, 0x0D0D0D0D0D0D0D0Dull) | marks(word, 0x0909090909090909ull);
+        std::uint64_t blanks = 0;
+        for (unsigned char blank : blankBytes)
+            blanks |= marks(word, everyByte * blank);
         std::uint64_t before = (blanks << 8) | (previous >> 56);
         count += static_cast<std::size_t>(PopCount(~blanks & before & high));
         previous = blanks;
@@ -132,17 +134,12 @@ std::size_t Sse2(const unsigned char* block, std::size_t size, bool afterBlank)
 __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std::size_t size,
                                                  bool afterBlank)
 {
-    const __m256i space = _mm256_set1_epi8(' '), lf = _mm256_set1_epi8('\n');
-    const __m256i cr = _mm256_set1_epi8('\r'), tab = _mm256_set1_epi8('\t');
     std::size_t count = 0;
     std::size_t i = 0;
     std::uint64_t carry = afterBlank ? 1 : 0;
     for (; i + 32 <= size; i += 32) {
         __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + i));
-        __m256i blank =
-            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, space), _mm256_cmpeq_epi8(v, lf)),
-                            _mm256_or_si256(_mm256_cmpeq_epi8(v, cr), _mm256_cmpeq_epi8(v, tab)));
-        std::uint64_t blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(blank));
+        std::uint64_t blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask256(v)));
         std::uint64_t before = (blanks << 1) | carry;
         count += static_cast<std::size_t>(__builtin_popcountll(~blanks & before & 0xFFFFFFFFull));
         carry = blanks >> 31;

@@ -1,6 +1,9 @@
-// Scanning blocks of bytes that output and answer hold alike.
+// Scanning blocks that output and answer hold alike: their identical bytes,
+// or the canonical forms (normalize.h) that came out the same.
 #ifndef QUELVAR_COMPARE_BLOCK_SCAN_H
 #define QUELVAR_COMPARE_BLOCK_SCAN_H
+
+#include "scan_features.h"
 
 #include <cstddef>
 
@@ -16,15 +19,14 @@ std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size);
 std::size_t CountTokenStarts(const unsigned char* block, std::size_t size, bool afterBlank);
 
 // The same, one implementation each, so that the tests can hold every one
-// against the portable reference.
+// against a plain byte loop. Portable is the word-at-a-time one that runs
+// where no vector path is built.
 namespace token_starts {
 std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBlank);
-#if defined(__x86_64__) || defined(_M_X64)
-#define QUELVAR_HAVE_SSE2 1
+#if defined(QUELVAR_HAVE_SSE2)
 std::size_t Sse2(const unsigned char* block, std::size_t size, bool afterBlank);
 #endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define QUELVAR_HAVE_AVX2 1
+#if defined(QUELVAR_HAVE_AVX2)
 std::size_t Avx2(const unsigned char* block, std::size_t size, bool afterBlank);
 bool CpuHasAvx2();
 #endif

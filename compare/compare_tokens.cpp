@@ -46,6 +46,12 @@ std::string_view Span(const unsigned char* begin, const unsigned char* end)
     return {reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin)};
 }
 
+// The bytes at the head of both blocks that choose the path: one vector's
+// worth costs next to nothing, and blocks that differ only in case or
+// blanks near their start go straight to the canonical comparison instead
+// of a CommonPrefix of a few bytes.
+constexpr std::size_t probeSize = 16;
+
 class Comparison {
 public:
     [[noreturn]] void Run();
@@ -74,7 +80,10 @@ private:
     // Bytes of the answer consumed so far.
     std::uint64_t answerOffset_ = 0;
 
-    // The canonical forms of a piece of each block.
+    // The canonical forms of a piece of each block. At 4 KiB both stay in the
+    // level-1 cache beside the blocks, and the loop probes again after each
+    // piece, so that output that agrees byte for byte again soon goes back to
+    // SkipIdentical.
     static constexpr std::size_t formSize = 4096;
     unsigned char answerForm_[formSize];
     unsigned char outputForm_[formSize];
@@ -87,7 +96,7 @@ void Comparison::Run()
         std::string_view output = outputStream.Peek();
         if (answer.empty() || output.empty())
             FinishSlowly();
-        std::size_t probe = std::min({answer.size(), output.size(), std::size_t{16}});
+        std::size_t probe = std::min({answer.size(), output.size(), probeSize});
         if (std::memcmp(answer.data(), output.data(), probe) == 0)
             SkipIdentical(answer, output);
         else

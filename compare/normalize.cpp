@@ -6,10 +6,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define QUELVAR_HAVE_SSSE3 1
+#if defined(QUELVAR_HAVE_SSSE3)
 #include <immintrin.h>
 #endif
 
@@ -21,16 +19,22 @@ struct CanonicalTable {
     {
         for (int b = 0; b < 256; ++b)
             byte[b] = static_cast<unsigned char>(b >= 'a' && b <= 'z' ? b - 32 : b);
-        for (unsigned char blank : {'\t', '\n', '\r'})
+        for (unsigned char blank : blankBytes)
             byte[blank] = ' ';
     }
 };
 
 constexpr CanonicalTable canonical;
 
+// The form's one separator must scan as a blank in CountTokenStarts and
+// TrailingTokenLength, which run over forms as over plain bytes.
+static_assert(quelvar::Blanks.Contains(' '), "the canonical separator is a blank");
+
 #if defined(QUELVAR_HAVE_SSSE3)
-// For each mask of eight bytes to keep, the shuffle that moves them to the
-// front, in order.
+// Left-packing by shuffle table: for each mask of eight bytes to keep, the
+// pshufb indices that move them to the front, in order. One table of 256
+// entries serves each half of a vector; 65536 for all sixteen would not fit
+// in the cache.
 struct PackTable {
     std::uint64_t shuffle[256] = {};
     constexpr PackTable()
@@ -45,10 +49,14 @@ struct PackTable {
 };
 
 constexpr PackTable pack;
+#endif
 
-__attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* text,
-                                                         std::size_t size, unsigned char* out,
-                                                         std::size_t limit, bool afterBlank)
+}  // namespace
+
+#if defined(QUELVAR_HAVE_SSSE3)
+__attribute__((target("ssse3,popcnt"))) Normalized
+NormalizeSsse3(const unsigned char* text, std::size_t size, unsigned char* out, std::size_t limit,
+               bool afterBlank)
 {
     const __m128i space = _mm_set1_epi8(' ');
     const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1);
@@ -64,13 +72,18 @@ __attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* te
         c = _mm_or_si128(_mm_andnot_si128(blank, c), _mm_and_si128(blank, space));
 
         unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(blank));
+        // A blank whose previous byte is a blank is dropped.
         unsigned keep = ~(blanks & ((blanks << 1) | carry)) & 0xFFFFu;
         carry = blanks >> 15;
         unsigned keepLow = keep & 0xFFu, keepHigh = keep >> 8;
         __m128i order = _mm_set_epi64x(static_cast<long long>(pack.shuffle[keepHigh]),
                                        static_cast<long long>(pack.shuffle[keepLow]));
+        // The table counts from the start of a half; the high half's bytes
+        // are 8 to 15 of the vector.
         order = _mm_add_epi8(order, _mm_unpacklo_epi64(_mm_setzero_si128(), highHalf));
         __m128i packed = _mm_shuffle_epi8(c, order);
+        // Each half is stored whole, eight bytes, and the next one written
+        // over its unkept tail: the loop's bound leaves room for both.
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), packed);
         j += static_cast<std::size_t>(_mm_popcnt_u32(keepLow));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), _mm_unpackhi_epi64(packed, packed));
@@ -86,8 +99,6 @@ bool CpuHasSsse3()
     return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
 }
 #endif
-
-}  // namespace
 
 Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsigned char* out,
                              std::size_t limit, bool afterBlank)
@@ -112,7 +123,7 @@ Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char*
 #if defined(QUELVAR_HAVE_SSSE3)
     static const bool ssse3 = CpuHasSsse3();
     if (ssse3)
-        return Ssse3(text, size, out, limit, afterBlank);
+        return NormalizeSsse3(text, size, out, limit, afterBlank);
 #endif
     return NormalizePortable(text, size, out, limit, afterBlank);
 }

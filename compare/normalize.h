@@ -4,6 +4,8 @@
 #ifndef QUELVAR_COMPARE_NORMALIZE_H
 #define QUELVAR_COMPARE_NORMALIZE_H
 
+#include "scan_features.h"
+
 #include <cstddef>
 
 struct Normalized {
@@ -17,8 +19,17 @@ struct Normalized {
 Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char* out,
                      std::size_t limit, bool afterBlank);
 
-// The same a byte at a time, the reference for the faster implementations.
+// The same a byte at a time, without a branch on the data: the kernel where
+// SSSE3 is missing, and the tail of the SSSE3 one.
 Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsigned char* out,
                              std::size_t limit, bool afterBlank);
+
+#if defined(QUELVAR_HAVE_SSSE3)
+// Sixteen bytes at a time, for processors that CpuHasSsse3 finds fit; the
+// tests call it directly.
+Normalized NormalizeSsse3(const unsigned char* text, std::size_t size, unsigned char* out,
+                          std::size_t limit, bool afterBlank);
+bool CpuHasSsse3();
+#endif
 
 #endif

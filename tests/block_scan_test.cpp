@@ -1,5 +1,8 @@
 // The fast scanning kernels against plain byte-at-a-time references, on
-// random blocks of awkward bytes, at every length and alignment.
+// random blocks of awkward bytes, at every length and alignment. Each block
+// ends where its allocation ends, so that a sanitizer build catches a kernel
+// that reads or writes one byte too far.
+#include "blank_mask.h"
 #include "block_scan.h"
 #include "normalize.h"
 
@@ -10,112 +13,271 @@
 
 namespace {
 
-bool IsBlank(unsigned char byte)
+// ---- References: loops to check by eye -----------------------------------
+
+bool ReferenceIsBlank(unsigned char byte)
 {
-    return byte == ' ' || byte == '\n' || byte == '\r' || byte == '\t';
+    return byte == '\t' || byte == '\n' || byte == '\r' || byte == ' ';
 }
 
 std::size_t ReferenceTokenStarts(const unsigned char* block, std::size_t size, bool afterBlank)
 {
     std::size_t count = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        count += afterBlank && !IsBlank(block[i]);
-        afterBlank = IsBlank(block[i]);
+        if (afterBlank && !ReferenceIsBlank(block[i]))
+            ++count;
+        afterBlank = ReferenceIsBlank(block[i]);
     }
     return count;
 }
 
-// Blocks mostly of blanks and letters, with the bytes next to them in value
-// (8, 11, 14, 31, 33, 96, 123), bytes 0, 26, 127 and above 127.
-std::vector<unsigned char> RandomBlock(std::mt19937& random, std::size_t size)
+std::size_t ReferenceTrailingTokenLength(const unsigned char* block, std::size_t size)
 {
-    static const unsigned char awkward[] = {' ', '\n', '\r', '\t', 'a', 'z', 'A', 'Z', 'q', '0',
-                                            8,   11,   14,   31,   33,  96,  123, 0,   26,  127,
-                                            128, 160,  192,  224,  255, '`', '{', '@', '['};
-    std::vector<unsigned char> block(size);
-    for (unsigned char& byte : block)
-        byte = awkward[random() % sizeof awkward];
-    return block;
+    std::size_t length = 0;
+    while (length < size && !ReferenceIsBlank(block[size - 1 - length]))
+        ++length;
+    return length;
+}
+
+std::size_t ReferenceCommonPrefix(const unsigned char* a, const unsigned char* b, std::size_t size)
+{
+    std::size_t i = 0;
+    while (i < size && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// Letters a to z as capitals, a run of blanks as one space, none at all
+// after a blank (or at the start when `afterBlank`); stops when `limit`
+// bytes are written.
+Normalized ReferenceNormalize(const unsigned char* text, std::size_t size, unsigned char* out,
+                              std::size_t limit, bool afterBlank)
+{
+    std::size_t i = 0, j = 0;
+    for (; i < size && j < limit; ++i) {
+        unsigned char byte = text[i];
+        if (ReferenceIsBlank(byte)) {
+            if (!afterBlank)
+                out[j++] = ' ';
+            afterBlank = true;
+        } else {
+            out[j++] = byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 32) : byte;
+            afterBlank = false;
+        }
+    }
+    return {i, j};
+}
+
+// ---- The kernels under test ------------------------------------------------
+
+using TokenStarts = std::size_t (*)(const unsigned char*, std::size_t, bool);
+using Normalizer = Normalized (*)(const unsigned char*, std::size_t, unsigned char*, std::size_t,
+                                  bool);
+
+template <typename Kernel> struct Named {
+    const char* name;
+    Kernel kernel;
+};
+
+// Every kernel built in, and that this processor runs, then the entry point
+// that chooses among them.
+std::vector<Named<TokenStarts>> TokenStartKernels()
+{
+    std::vector<Named<TokenStarts>> kernels{{"Portable", token_starts::Portable}};
+#if defined(QUELVAR_HAVE_SSE2)
+    kernels.push_back({"Sse2", token_starts::Sse2});
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+    if (token_starts::CpuHasAvx2())
+        kernels.push_back({"Avx2", token_starts::Avx2});
+#endif
+    kernels.push_back({"CountTokenStarts", CountTokenStarts});
+    return kernels;
+}
+
+std::vector<Named<Normalizer>> NormalizeKernels()
+{
+    std::vector<Named<Normalizer>> kernels{{"NormalizePortable", NormalizePortable}};
+#if defined(QUELVAR_HAVE_SSSE3)
+    if (CpuHasSsse3())
+        kernels.push_back({"NormalizeSsse3", NormalizeSsse3});
+#endif
+    kernels.push_back({"Normalize", Normalize});
+    return kernels;
+}
+
+// ---- Random blocks ---------------------------------------------------------
+
+// Blanks, and bytes next to them in value (8, 11, 14, 31, 33), letters and
+// their neighbours (96, 123, '@', '['), bytes 0, 26, 127 and above 127.
+const unsigned char tokenBytes[] = {'a', 'z', 'A', 'Z', 'q', '0', 8,   11,  14,  31,  33,  96, 123,
+                                    0,   26,  127, 128, 160, 192, 224, 255, '`', '{', '@', '['};
+const unsigned char blankBytesOfTest[] = {' ', '\n', '\r', '\t'};
+
+// A block in which about `blankIn16` of every sixteen bytes are blanks:
+// from none, one long token, to all, one long run of blanks.
+std::vector<unsigned char> RandomBytes(std::mt19937& random, std::size_t size, unsigned blankIn16)
+{
+    std::vector<unsigned char> bytes(size);
+    for (unsigned char& byte : bytes)
+        byte = random() % 16 < blankIn16 ? blankBytesOfTest[random() % sizeof blankBytesOfTest]
+                                         : tokenBytes[random() % sizeof tokenBytes];
+    return bytes;
+}
+
+const unsigned blankDensities[] = {0, 1, 4, 8, 15, 16};
+
+// `bytes` copied to the end of an allocation that begins `offset` bytes
+// before them, so that loads fall at every alignment and none may pass the end.
+struct Placed {
+    std::vector<unsigned char> storage;
+    const unsigned char* data;
+};
+
+Placed Place(const std::vector<unsigned char>& bytes, std::size_t offset)
+{
+    Placed placed;
+    placed.storage.assign(offset, 'x');
+    placed.storage.insert(placed.storage.end(), bytes.begin(), bytes.end());
+    placed.data = placed.storage.data() + offset;
+    return placed;
+}
+
+std::string Text(const unsigned char* bytes, std::size_t size)
+{
+    return std::string(reinterpret_cast<const char*>(bytes), size);
+}
+
+// ---- Tests -----------------------------------------------------------------
+
+TEST(BlockScan, BlankBytesAreTheFourBlanks)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        unsigned char b = static_cast<unsigned char>(byte);
+        bool listed = false;
+        for (unsigned char blank : blankBytes)
+            listed = listed || blank == b;
+        EXPECT_EQ(listed, ReferenceIsBlank(b)) << byte;
+        EXPECT_EQ(IsBlank(b), ReferenceIsBlank(b)) << byte;
+    }
 }
 
 TEST(BlockScan, TokenStartKernelsAgreeWithTheReference)
 {
     std::mt19937 random(7);
+    const auto kernels = TokenStartKernels();
     for (std::size_t size = 0; size < 200; ++size) {
-        for (int round = 0; round < 20; ++round) {
-            std::vector<unsigned char> block = RandomBlock(random, size + 1);
-            // Start one byte in, so that loads are not aligned.
-            const unsigned char* p = block.data() + 1;
-            for (bool afterBlank : {false, true}) {
-                std::size_t expected = ReferenceTokenStarts(p, size, afterBlank);
-                EXPECT_EQ(token_starts::Portable(p, size, afterBlank), expected) << size;
-#if defined(QUELVAR_HAVE_SSE2)
-                EXPECT_EQ(token_starts::Sse2(p, size, afterBlank), expected) << size;
-#endif
-#if defined(QUELVAR_HAVE_AVX2)
-                if (token_starts::CpuHasAvx2()) {
-                    EXPECT_EQ(token_starts::Avx2(p, size, afterBlank), expected) << size;
+        for (unsigned density : blankDensities) {
+            std::vector<unsigned char> bytes = RandomBytes(random, size, density);
+            for (std::size_t offset = 0; offset < 32; offset += 1 + random() % 7) {
+                Placed block = Place(bytes, offset);
+                for (bool afterBlank : {false, true}) {
+                    std::size_t expected = ReferenceTokenStarts(block.data, size, afterBlank);
+                    for (const auto& k : kernels)
+                        EXPECT_EQ(k.kernel(block.data, size, afterBlank), expected)
+                            << k.name << " size " << size << " offset " << offset << " after "
+                            << afterBlank;
                 }
-#endif
-                EXPECT_EQ(CountTokenStarts(p, size, afterBlank), expected) << size;
             }
         }
     }
 }
 
-TEST(BlockScan, TrailingTokenAndCommonPrefix)
+TEST(BlockScan, TrailingTokenLengthAgreesWithTheReference)
 {
     std::mt19937 random(11);
     for (std::size_t size = 0; size < 300; ++size) {
-        std::vector<unsigned char> block = RandomBlock(random, size);
-        // Long runs without a blank, as in a long token.
-        for (std::size_t i = 0; i < size; ++i)
-            if (IsBlank(block[i]) && random() % 8 != 0)
-                block[i] = 'x';
-        std::size_t tail = 0;
-        while (tail < size && !IsBlank(block[size - 1 - tail]))
-            ++tail;
-        EXPECT_EQ(TrailingTokenLength(block.data(), size), tail) << size;
-
-        std::vector<unsigned char> other = block;
-        std::size_t differ = size == 0 ? 0 : random() % (size + 1);
-        if (differ < size)
-            other[differ] ^= 1 + random() % 255;
-        EXPECT_EQ(CommonPrefix(block.data(), other.data(), size), differ) << size;
+        for (unsigned density : blankDensities) {
+            Placed block = Place(RandomBytes(random, size, density), random() % 16);
+            EXPECT_EQ(TrailingTokenLength(block.data, size),
+                      ReferenceTrailingTokenLength(block.data, size))
+                << "size " << size << " density " << density;
+        }
     }
 }
 
-TEST(Normalize, AgreesWithTheReferenceAtEveryLimit)
+// Sizes and first differences on both sides of the page and the cache line
+// by which CommonPrefix narrows down, and at random places.
+TEST(BlockScan, CommonPrefixAgreesWithTheReference)
+{
+    std::mt19937 random(17);
+    const std::size_t sizes[] = {0, 1, 2, 15, 16, 17, 63, 64, 65, 127, 200, 4095, 4096, 4097, 9000};
+    for (std::size_t size : sizes) {
+        std::vector<std::size_t> differences{0, 1, 63, 64, 65, 4095, 4096, 4097, size - 1, size};
+        for (int round = 0; round < 8; ++round)
+            differences.push_back(random() % (size + 1));
+        for (std::size_t differ : differences) {
+            if (differ > size)
+                continue;
+            std::vector<unsigned char> bytes = RandomBytes(random, size, 4);
+            std::vector<unsigned char> other = bytes;
+            if (differ < size)
+                other[differ] ^= static_cast<unsigned char>(1 + random() % 255);
+            Placed a = Place(bytes, random() % 16);
+            Placed b = Place(other, random() % 16);
+            EXPECT_EQ(CommonPrefix(a.data, b.data, size),
+                      ReferenceCommonPrefix(a.data, b.data, size))
+                << "size " << size << " differ " << differ;
+            EXPECT_EQ(CommonPrefix(a.data, a.data, size), size) << size;
+        }
+    }
+}
+
+// A fast kernel may pass over more of the text than the reference, but only
+// blanks that would be dropped anyway; what it writes is the same.
+TEST(Normalize, KernelsAgreeWithTheReferenceAtEveryLimit)
 {
     std::mt19937 random(13);
-    for (int round = 0; round < 3000; ++round) {
-        std::size_t size = random() % 100;
-        std::vector<unsigned char> text = RandomBlock(random, size);
-        std::size_t limit = random() % 2 ? size : random() % (size + 1);
-        bool afterBlank = random() % 2;
-        std::vector<unsigned char> fast(size + 1), slow(size + 1);
-        Normalized a = Normalize(text.data(), size, fast.data(), limit, afterBlank);
-        Normalized b = NormalizePortable(text.data(), size, slow.data(), limit, afterBlank);
-        ASSERT_EQ(a.produced, b.produced) << round;
-        EXPECT_EQ(std::string(fast.begin(), fast.begin() + a.produced),
-                  std::string(slow.begin(), slow.begin() + b.produced))
-            << round;
-        // The fast form may also pass over blanks that would be dropped anyway.
-        EXPECT_GE(a.used, b.used) << round;
-        for (std::size_t i = b.used; i < a.used; ++i)
-            EXPECT_TRUE(IsBlank(text[i]) && (i == 0 ? afterBlank : IsBlank(text[i - 1]))) << round;
+    const auto kernels = NormalizeKernels();
+    for (std::size_t size = 0; size < 150; ++size) {
+        for (unsigned density : blankDensities) {
+            std::vector<unsigned char> bytes = RandomBytes(random, size, density);
+            Placed text = Place(bytes, random() % 16);
+            const std::size_t limits[] = {size, size + 1, random() % (size + 1), 16, 17, 0};
+            for (std::size_t limit : limits) {
+                for (bool afterBlank : {false, true}) {
+                    std::vector<unsigned char> expected(limit);
+                    Normalized reference =
+                        ReferenceNormalize(text.data, size, expected.data(), limit, afterBlank);
+                    for (const auto& k : kernels) {
+                        // Exactly `limit` bytes, so that a write past them is caught.
+                        std::vector<unsigned char> out(limit);
+                        Normalized got = k.kernel(text.data, size, out.data(), limit, afterBlank);
+                        std::string where = std::string(k.name) + " size " + std::to_string(size) +
+                                            " limit " + std::to_string(limit) + " after " +
+                                            std::to_string(afterBlank);
+                        ASSERT_EQ(got.produced, reference.produced) << where;
+                        EXPECT_EQ(Text(out.data(), got.produced),
+                                  Text(expected.data(), reference.produced))
+                            << where;
+                        ASSERT_GE(got.used, reference.used) << where;
+                        ASSERT_LE(got.used, size) << where;
+                        for (std::size_t i = reference.used; i < got.used; ++i)
+                            EXPECT_TRUE(ReferenceIsBlank(text.data[i]) &&
+                                        (i == 0 ? afterBlank : ReferenceIsBlank(text.data[i - 1])))
+                                << where << " byte " << i;
+                    }
+                }
+            }
+        }
     }
 }
 
+// The rules on a text written out by hand, for the reference as for every
+// kernel; long enough for a sixteen-byte step.
 TEST(Normalize, FoldsLettersAndJoinsBlankRuns)
 {
-    const std::string text = "\r\n  ab\tC\xE1 \r\n\x1A z\v";
-    std::string out(text.size(), '\0');
-    Normalized n =
-        NormalizePortable(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                          reinterpret_cast<unsigned char*>(out.data()), text.size(), true);
-    EXPECT_EQ(n.used, text.size());
-    EXPECT_EQ(out.substr(0, n.produced), "AB C\xE1 \x1A Z\v");
+    const std::string text = "\r\n  ab\tC\xE1 \r\n\x1A z\v`{@[\t\t\tmixedCASE\n";
+    const std::string form = "AB C\xE1 \x1A Z\v`{@[ MIXEDCASE ";
+    auto kernels = NormalizeKernels();
+    kernels.insert(kernels.begin(), {"Reference", ReferenceNormalize});
+    for (const auto& k : kernels) {
+        std::string out(text.size(), '\0');
+        Normalized n = k.kernel(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                                reinterpret_cast<unsigned char*>(out.data()), text.size(), true);
+        EXPECT_EQ(n.used, text.size()) << k.name;
+        EXPECT_EQ(out.substr(0, n.produced), form) << k.name;
+    }
 }
 
 }  // namespace

@@ -98,15 +98,24 @@ TEST(Compare, LongTokensAreComparedWhole)
     }
 }
 
+// The comment as the result file carries it, between its key and the line
+// end: 30 bytes that end with the found token, no blank behind it.
 TEST(Compare, MismatchCommentIsExact)
 {
     harness::Verdict verdict = harness::RunVerifier(COMPARE, {"", "abd", "abc"}, ResultForm::Plain);
-    const std::string comment = "at 1 expected: ABC, found: ABD";
-    EXPECT_EQ(comment.size(), 30u);
-    EXPECT_EQ(verdict.result,
-              ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n"
-              ".Check Comments = " +
-                  comment + "\r\n");
+    ASSERT_TRUE(verdict.result.has_value());
+    const std::string key = ".Check Comments = ";
+    std::size_t start = verdict.result->find(key);
+    ASSERT_NE(start, std::string::npos) << *verdict.result;
+    start += key.size();
+    std::size_t end = verdict.result->find("\r\n", start);
+    ASSERT_NE(end, std::string::npos) << *verdict.result;
+    const std::string comment = verdict.result->substr(start, end - start);
+    EXPECT_EQ(comment.size(), 30u) << comment;
+    EXPECT_EQ(comment, "at 1 expected: ABC, found: ABD");
+    EXPECT_EQ(verdict.result->substr(0, start),
+              ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n" + key);
+    EXPECT_EQ(verdict.result->substr(end), "\r\n");
 }
 
 TEST(Compare, OneWrongAnswerOnEveryChannel)

@@ -1,14 +1,19 @@
 // The plain model of the comparison rules against the real compare, on
 // seeded random answers and outputs.
 //
-// Each case is built from its own seed. A failure prints that seed; set
+// Each case is built from its own seed, the run's base seed plus the case's
+// number. The base is new on every run and printed; set QUELVAR_MODEL_SEED
+// to it to run the same cases again. A failure prints its case's seed; set
 // QUELVAR_MODEL_CASE to it to run that case alone.
 #include "comparison_model.h"
 #include "harness.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -126,6 +131,22 @@ std::string Visible(const std::string& bytes)
     return shown.str();
 }
 
+// A decimal number from the environment variable `name`, if it is set.
+std::optional<std::uint64_t> SeedFromEnvironment(const char* name)
+{
+    const char* text = std::getenv(name);
+    if (text == nullptr)
+        return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    std::uint64_t seed = std::strtoull(text, &end, 10);
+    if (*text < '0' || *text > '9' || *end != '\0' || errno == ERANGE) {
+        ADD_FAILURE() << name << " is not a decimal number: \"" << text << "\"";
+        return std::nullopt;
+    }
+    return seed;
+}
+
 void RunCase(std::uint64_t seed)
 {
     Generator random(seed);
@@ -179,13 +200,18 @@ class Model : public testing::TestWithParam<int> {};
 
 TEST_P(Model, AgreesWithCompare)
 {
-    if (const char* only = std::getenv("QUELVAR_MODEL_CASE")) {
-        if (GetParam() == 0)
-            RunCase(std::strtoull(only, nullptr, 10));
+    if (std::getenv("QUELVAR_MODEL_CASE") != nullptr) {
+        std::optional<std::uint64_t> only = SeedFromEnvironment("QUELVAR_MODEL_CASE");
+        if (only && GetParam() == 0)
+            RunCase(*only);
         return;
     }
-    // A new base every run explores new cases; the seed of a failing one is printed.
-    static const std::uint64_t base = std::random_device{}() * 1000003ull;
+    // A new base every run explores new cases; a given one replays a run.
+    static const std::uint64_t base =
+        SeedFromEnvironment("QUELVAR_MODEL_SEED").value_or(std::random_device{}() * 1000003ull);
+    std::cout << "base seed " << base << " (QUELVAR_MODEL_SEED=" << base
+              << " runs these cases again)" << std::endl;
+    RecordProperty("base_seed", std::to_string(base));
     for (int i = 0; i < casesPerShard; ++i)
         RunCase(base + static_cast<std::uint64_t>(GetParam() * casesPerShard + i));
 }
