@@ -167,6 +167,8 @@ OpenFailure ReadingFailure(DWORD error, const std::string& name)
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
+    // A character that no file name may hold: no such file can exist.
+    case ERROR_INVALID_NAME:
         return OpenFailure::NotFound;
     case ERROR_SHARING_VIOLATION:
         return OpenFailure::Held;

@@ -159,32 +159,35 @@ std::vector<OpenCase> Cases()
                  ResultForm::Xml, "\r\n",
                  "<result outcome = \"fail\">Can not open file ans.txt (ans.txt)</result>\r\n", 3},
         OpenCase{"CompareAnswerDirectory", COMPARE, AnswerFile, Cause::Directory, "", "", "",
-                 ResultForm::None, failAns, std::nullopt, 3},
-
-        OpenCase{"InputNameTooLong", PROBE, InputFile, Cause::NameTooLong, "", "", "",
-                 ResultForm::None, failLong + " (" + longName + ") \r\n", std::nullopt, 3},
-        OpenCase{"OutputNameTooLong", PROBE, OutputFile, Cause::NameTooLong, "", "", "",
-                 ResultForm::None, failLong + " \r\n", std::nullopt, 3},
-        OpenCase{"AnswerNameTooLong", PROBE, AnswerFile, Cause::NameTooLong, "atend ans", "", "",
-                 ResultForm::Plain, "\r\n",
-                 ".Quelvar Result Number = 3\r\n.Result name (optional) = FAIL \r\n"
-                 ".Check Comments = Can not open file " +
-                     longName + " (" + longName + ")\r\n",
-                 3}};
+                 ResultForm::None, failAns, std::nullopt, 3}};
 #ifndef _WIN32
-    cases.insert(cases.end(),
-                 {OpenCase{"InputUnreadable", PROBE, InputFile, Cause::Unreadable, "", "", "",
-                           ResultForm::None, failIn, std::nullopt, 3},
-                  OpenCase{"OutputUnreadable", PROBE, OutputFile, Cause::Unreadable, "", "", "",
-                           ResultForm::None, failOut, std::nullopt, 3},
-                  OpenCase{"AnswerUnreadable", PROBE, AnswerFile, Cause::Unreadable, "atend ans",
-                           "", "", ResultForm::None, failAns, std::nullopt, 3},
-                  OpenCase{"CompareAnswerUnreadable", COMPARE, AnswerFile, Cause::Unreadable, "",
-                           "", "", ResultForm::None, failAns, std::nullopt, 3},
-                  OpenCase{"OutputLoop", PROBE, OutputFile, Cause::Loop, "", "", "",
-                           ResultForm::None, failOut, std::nullopt, 3},
-                  OpenCase{"AnswerLoop", PROBE, AnswerFile, Cause::Loop, "atend ans", "", "",
-                           ResultForm::None, failAns, std::nullopt, 3}});
+    // Windows versions differ in what an overlong name gives (wine: not
+    // found); an unreadable file and a loop of symbolic links are made with
+    // chmod and symlink.
+    cases.insert(
+        cases.end(),
+        {OpenCase{"InputNameTooLong", PROBE, InputFile, Cause::NameTooLong, "", "", "",
+                  ResultForm::None, failLong + " (" + longName + ") \r\n", std::nullopt, 3},
+         OpenCase{"OutputNameTooLong", PROBE, OutputFile, Cause::NameTooLong, "", "", "",
+                  ResultForm::None, failLong + " \r\n", std::nullopt, 3},
+         OpenCase{"AnswerNameTooLong", PROBE, AnswerFile, Cause::NameTooLong, "atend ans", "", "",
+                  ResultForm::Plain, "\r\n",
+                  ".Quelvar Result Number = 3\r\n.Result name (optional) = FAIL \r\n"
+                  ".Check Comments = Can not open file " +
+                      longName + " (" + longName + ")\r\n",
+                  3},
+         OpenCase{"InputUnreadable", PROBE, InputFile, Cause::Unreadable, "", "", "",
+                  ResultForm::None, failIn, std::nullopt, 3},
+         OpenCase{"OutputUnreadable", PROBE, OutputFile, Cause::Unreadable, "", "", "",
+                  ResultForm::None, failOut, std::nullopt, 3},
+         OpenCase{"AnswerUnreadable", PROBE, AnswerFile, Cause::Unreadable, "atend ans", "", "",
+                  ResultForm::None, failAns, std::nullopt, 3},
+         OpenCase{"CompareAnswerUnreadable", COMPARE, AnswerFile, Cause::Unreadable, "", "", "",
+                  ResultForm::None, failAns, std::nullopt, 3},
+         OpenCase{"OutputLoop", PROBE, OutputFile, Cause::Loop, "", "", "", ResultForm::None,
+                  failOut, std::nullopt, 3},
+         OpenCase{"AnswerLoop", PROBE, AnswerFile, Cause::Loop, "atend ans", "", "",
+                  ResultForm::None, failAns, std::nullopt, 3}});
 #endif
     return cases;
 }
