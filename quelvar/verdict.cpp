@@ -1,9 +1,10 @@
 // Verdict reporting: the one way out of every run.
 #include "platform.h"
-#include <quelvar/quelvar.h>
 #include "result_file.h"
+#include <quelvar/quelvar.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 
 namespace quelvar {
@@ -76,6 +77,8 @@ void WritePiecesColored(std::uint16_t attribute, std::initializer_list<std::stri
 
 void SetConsoleColor(std::uint16_t attribute)
 {
+    // What the program printed itself is in the colour that held while it did.
+    std::fflush(stdout);
     platform::SetTextAttribute(attribute);
 }
 

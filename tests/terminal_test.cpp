@@ -87,6 +87,20 @@ TEST(Terminal, AResultFileLeavesOnlyTheLineEnd)
 
 const std::string grey = "\033[0m";
 
+// What the verifier printed through the C library before a colour change is
+// in the colour that held while it printed.
+TEST(Terminal, AColourChangeComesAfterTheVerifiersOwnOutput)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "rest out print color 12 rest ans print colored 11");
+    scratch.Write("out.txt", "first ");
+    scratch.Write("ans.txt", "second ");
+    harness::Run run = RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt"});
+    EXPECT_EQ(run.out, "first \033[0;91msecond \033[0;96m" + grey + "\033[0;92mok " + grey + grey +
+                           " " + grey + "\r\n" + grey);
+    EXPECT_EQ(run.exitCode, 0);
+}
+
 // Every control byte a file can hold (a byte 26 would end it) and 127, and
 // around them bytes that stay: 155, an escape only to 8-bit terminals, UTF-8
 // and a tilde.

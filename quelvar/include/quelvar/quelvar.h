@@ -88,10 +88,12 @@ inline constexpr std::string_view outcomeNames[8] = {
 
 // Sets the text attribute (Windows console colours: 7 grey, 10 light green,
 // 11 light cyan, 12 light red) of standard output; ignored when it is no
-// console or terminal.
+// console or terminal. Flushes the C library's stdout first, so that what
+// the program printed there comes out in the colour it was printed in.
 void SetConsoleColor(std::uint16_t attribute);
 
-// Writes `text` to standard output in colour `attribute`, then returns to 7.
+// Writes `text` to standard output in colour `attribute`, then returns to 7,
+// after what the program printed through the C library's stdout.
 // On a terminal, control bytes (below 32, and 127) are shown as "?", so that
 // a contestant's bytes in a comment cannot steer the jury's terminal.
 // Does nothing when a result file is named: the file carries the verdict.
