@@ -101,6 +101,30 @@ TEST(Terminal, AColourChangeComesAfterTheVerifiersOwnOutput)
     EXPECT_EQ(run.exitCode, 0);
 }
 
+// Bits 4 to 7 of an attribute are the background, as bits 0 to 3 are the
+// foreground: blue 1, green 2, red 4, intensity 8.
+TEST(Terminal, SetsForegroundAndBackground)
+{
+    const struct {
+        const char* attribute;
+        std::string sequence;
+    } cases[] = {
+        {"1", "\033[0;34m"},       {"14", "\033[0;93m"},      {"28", "\033[0;91;44m"},
+        {"252", "\033[0;91;107m"}, {"255", "\033[0;97;107m"},
+    };
+    harness::Scratch scratch;
+    scratch.Write("out.txt", "");
+    scratch.Write("ans.txt", "");
+    for (const auto& c : cases) {
+        scratch.Write("in.txt", std::string("color ") + c.attribute + " verdict 1");
+        harness::Run run = RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt"});
+        EXPECT_EQ(run.out,
+                  c.sequence + "\033[0;91mwrong answer " + grey + grey + " " + grey + "\r\n" + grey)
+            << c.attribute;
+        EXPECT_EQ(run.exitCode, 1) << c.attribute;
+    }
+}
+
 // Every control byte a file can hold (a byte 26 would end it) and 127, and
 // around them bytes that stay: 155, an escape only to 8-bit terminals, UTF-8
 // and a tilde.
