@@ -1,4 +1,5 @@
 // Start-up and shutdown: the command line, the run settings and the streams.
+#include "out_of_memory.h"
 #include "platform.h"
 #include <quelvar/quelvar.h>
 
@@ -31,6 +32,7 @@ void StartUp(int argc, char* argv[])
         std::atexit(ShutDown);
     started = true;
     platform::PrepareProcess();
+    HandleOutOfMemory();
 
     int count = argc - 1;
     if (count < 3 || count > 5)

@@ -1,4 +1,5 @@
 // Verdict reporting: the one way out of every run.
+#include "out_of_memory.h"
 #include "platform.h"
 #include "result_file.h"
 #include <quelvar/quelvar.h>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <new>
 
 namespace quelvar {
 
@@ -73,7 +75,44 @@ void WritePiecesColored(std::uint16_t attribute, std::initializer_list<std::stri
     SetConsoleColor(plainColor);
 }
 
+// Set aside at start-up for the report of running out of memory: the C
+// library may want a little on that path (the result file's FILE and its
+// buffer), when there is none left to give.
+char* memoryReserve = nullptr;
+constexpr std::size_t memoryReserveSize = 16384;
+
+// The new handler. Every text it writes is a constant, and the one text
+// that would be built, the comment with its blank, goes out in pieces.
+[[noreturn]] void ReportOutOfMemory()
+{
+    // Should the report itself run short, operator new throws and the
+    // process ends, instead of coming back here for ever.
+    std::set_new_handler(nullptr);
+    delete[] memoryReserve;
+    memoryReserve = nullptr;
+
+    constexpr std::string_view message = "Out of memory";
+    std::fflush(stdout);
+    BeepOnce();
+    // Written first, so that a file that cannot take it leaves the whole
+    // line to the console; clear() frees nothing and allocates nothing.
+    if (!resultFileName.empty() &&
+        !WriteResultFile(resultFileName, xmlResult, Fail, styles[Fail].text, message))
+        resultFileName.clear();
+    WritePiecesColored(styles[Fail].color, {styles[Fail].text});
+    WritePiecesColored(plainColor, {message, " "});
+    platform::WriteStandardOutput("\r\n");
+    platform::ExitProcess(Fail);
+}
+
 }  // namespace
+
+void HandleOutOfMemory()
+{
+    if (memoryReserve == nullptr)
+        memoryReserve = new char[memoryReserveSize];
+    std::set_new_handler(ReportOutOfMemory);
+}
 
 void SetConsoleColor(std::uint16_t attribute)
 {

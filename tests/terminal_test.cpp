@@ -125,6 +125,23 @@ TEST(Terminal, SetsForegroundAndBackground)
     }
 }
 
+// Out of memory, the report takes none: its line has its colours and its bell.
+TEST(Terminal, OutOfMemoryRingsAndIsRed)
+{
+    if (harness::addressSanitizer)
+        GTEST_SKIP() << "a program built with AddressSanitizer cannot start under a memory limit";
+    const std::string tail(std::size_t{12} << 20, 'x');
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("out.txt", "1 a" + tail);
+    scratch.Write("ans.txt", "1 b" + tail);
+    harness::Run run = RunOnTerminal(
+        "/bin/sh", scratch.Dir(),
+        {"-c", "ulimit -v 16384 || exit 99; exec \"$0\" in.txt out.txt ans.txt", COMPARE});
+    EXPECT_EQ(run.out, "\a\033[0;91mFAIL " + grey + grey + "Out of memory " + grey + "\r\n");
+    EXPECT_EQ(run.exitCode, 3);
+}
+
 // Every control byte a file can hold (a byte 26 would end it) and 127, and
 // around them bytes that stay: 155, an escape only to 8-bit terminals, UTF-8
 // and a tilde.

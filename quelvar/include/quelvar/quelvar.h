@@ -12,7 +12,9 @@
 //     }
 //
 // Every problem the library meets ends the run through ReportVerdict: nothing
-// throws, nothing returns an error code. Bytes are bytes throughout: no
+// throws, nothing returns an error code. Running out of memory, from StartUp
+// on and in the verifier's own code too, ends the run as Fail with "Out of
+// memory" instead of throwing std::bad_alloc. Bytes are bytes throughout: no
 // locale, no line-end translation, no character-set conversion.
 #ifndef QUELVAR_QUELVAR_H
 #define QUELVAR_QUELVAR_H
@@ -201,7 +203,8 @@ extern bool xmlResult;
 
 // The first statement of a verifier's main: checks the command line (a bad
 // one is Fail with the usage message), fills the settings and opens the three
-// streams. Arranges that ShutDown runs once at process exit.
+// streams. Arranges that ShutDown runs once at process exit, and installs a
+// new handler that reports running out of memory as Fail "Out of memory".
 void StartUp(int argc, char* argv[]);
 
 // Releases the library's strings and buffers; runs at process exit.
