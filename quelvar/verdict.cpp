@@ -2,6 +2,7 @@
 #include "out_of_memory.h"
 #include "platform.h"
 #include "result_file.h"
+#include "terminal_mask.h"
 #include <quelvar/quelvar.h>
 
 #include <algorithm>
@@ -38,29 +39,40 @@ void BeepOnce()
     sounded = true;
 }
 
-bool IsControl(unsigned char byte)
-{
-    return byte < 32 || byte == 127;
-}
-
 // A comment carries the contestant's bytes: on the jury's terminal they could
-// be escape sequences that the terminal obeys, so there, and only there,
-// control bytes are shown as "?". Files and pipes get the bytes as they are.
-void WriteShown(std::string_view text, bool terminal)
-{
-    if (!terminal) {
-        platform::WriteStandardOutput(text);
-        return;
+// be control codes that the terminal obeys, so there, and only there, they
+// are masked. Files and pipes get the bytes as they are.
+class ShownText {
+public:
+    explicit ShownText(bool terminal) : terminal_(terminal) {}
+
+    void Write(std::string_view text)
+    {
+        if (!terminal_) {
+            platform::WriteStandardOutput(text);
+            return;
+        }
+        while (!text.empty()) {
+            std::size_t size = std::min(text.size(), blockSize);
+            platform::WriteStandardOutput(
+                std::string_view(shown_, mask_.Mask(text.substr(0, size), shown_)));
+            text.remove_prefix(size);
+        }
     }
-    char shown[4096];
-    while (!text.empty()) {
-        std::size_t size = std::min(text.size(), sizeof shown);
-        std::transform(text.begin(), text.begin() + size, shown,
-                       [](char c) { return IsControl(static_cast<unsigned char>(c)) ? '?' : c; });
-        platform::WriteStandardOutput(std::string_view(shown, size));
-        text.remove_prefix(size);
+
+    // The end of the text, after its last piece.
+    void Finish()
+    {
+        if (terminal_)
+            platform::WriteStandardOutput(std::string_view(shown_, mask_.Finish(shown_)));
     }
-}
+
+private:
+    static constexpr std::size_t blockSize = 4096;
+    bool terminal_;
+    TerminalMask mask_;
+    char shown_[TerminalMask::MostShown(blockSize)];
+};
 
 // WriteColored for a text given in pieces, so that a comment of hundreds of
 // megabytes is not copied only to add its blank.
@@ -68,10 +80,11 @@ void WritePiecesColored(std::uint16_t attribute, std::initializer_list<std::stri
 {
     if (!resultFileName.empty())
         return;
-    bool terminal = platform::StandardOutputIsTerminal();
+    ShownText shown(platform::StandardOutputIsTerminal());
     SetConsoleColor(attribute);
     for (std::string_view piece : pieces)
-        WriteShown(piece, terminal);
+        shown.Write(piece);
+    shown.Finish();
     SetConsoleColor(plainColor);
 }
 

@@ -96,8 +96,10 @@ void SetConsoleColor(std::uint16_t attribute);
 
 // Writes `text` to standard output in colour `attribute`, then returns to 7,
 // after what the program printed through the C library's stdout.
-// On a terminal, control bytes (below 32, and 127) are shown as "?", so that
-// a contestant's bytes in a comment cannot steer the jury's terminal.
+// On a terminal, control codes are shown as "?", so that a contestant's
+// bytes in a comment cannot steer the jury's terminal: bytes below 32 and 127,
+// bytes 128 to 159 outside a valid UTF-8 sequence, and the UTF-8 forms of
+// U+0080 to U+009F (one "?" each); other valid UTF-8 and other bytes stay.
 // Does nothing when a result file is named: the file carries the verdict.
 void WriteColored(std::uint16_t attribute, std::string_view text);
 
