@@ -18,19 +18,27 @@ const std::string staleResult = ".Quelvar Result Number = 0\r\n"
                                 ".Result name (optional) = ok \r\n"
                                 ".Check Comments = 1\r\n";
 
-// Runs compare in `scratch` under the limit, with its result file in `form`;
-// a piped answer is ans.txt fed through a pipe.
-harness::Run RunLimited(const harness::Scratch& scratch, bool pipedAnswer, ResultForm form)
+// Runs compare in `scratch` under the limit, with `resultArgs` after the
+// three files; a piped answer is ans.txt fed through a pipe.
+harness::Run RunLimited(const harness::Scratch& scratch, bool pipedAnswer,
+                        const std::vector<std::string>& resultArgs)
 {
     std::string script = "ulimit -v " + std::to_string(limitKiB) + " || exit 99; ";
     script += pipedAnswer ? "cat ans.txt | \"$0\" in.txt out.txt /dev/stdin \"$@\""
                           : "exec \"$0\" in.txt out.txt ans.txt \"$@\"";
     std::vector<std::string> args{"-c", script, COMPARE};
-    if (form != ResultForm::None)
-        args.push_back("res.txt");
-    if (form == ResultForm::Xml)
-        args.push_back("-appes");
+    args.insert(args.end(), resultArgs.begin(), resultArgs.end());
     return harness::RunProgram("/bin/sh", args, scratch.Dir());
+}
+
+harness::Run RunLimited(const harness::Scratch& scratch, bool pipedAnswer, ResultForm form)
+{
+    std::vector<std::string> resultArgs;
+    if (form != ResultForm::None)
+        resultArgs.push_back("res.txt");
+    if (form == ResultForm::Xml)
+        resultArgs.push_back("-appes");
+    return RunLimited(scratch, pipedAnswer, resultArgs);
 }
 
 struct Layout {
@@ -96,6 +104,22 @@ TEST(OutOfMemory, IsAFailOnEveryChannel)
             EXPECT_EQ(run.exitCode, c.exitCode) << layout.name << ", form " << form;
         }
     }
+}
+
+// A result file that cannot take the record leaves the verdict to the
+// console and the exit code.
+TEST(OutOfMemory, WithAResultFileThatCannotBeWrittenIsToldOnTheConsole)
+{
+    if (harness::addressSanitizer)
+        GTEST_SKIP() << "a program built with AddressSanitizer cannot start under a memory limit";
+    const std::string tail(tokenSize, 'x');
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", "1 b" + tail);
+    scratch.Write("out.txt", "1 a" + tail);
+    harness::Run run = RunLimited(scratch, false, {"/dev/full"});
+    EXPECT_EQ(run.out, "FAIL Out of memory \r\n");
+    EXPECT_EQ(run.exitCode, 3);
 }
 
 }  // namespace
