@@ -4,8 +4,10 @@
 // to Z, are equal.
 //
 // Input: byte 0 picks the result form (its value modulo 3: none, plain,
-// XML), bytes 1 and 2 give the length of the answer (big-endian, cut to
-// what there is), the answer follows and the rest is the output.
+// XML) and, one value in four of its value divided by 3, an answer that
+// comes through a pipe, whose long tokens compare keeps in memory; bytes 1
+// and 2 give the length of the answer (big-endian, cut to what there is),
+// the answer follows and the rest is the output.
 #include "fuzz_run.h"
 
 #include <comparison_model.h>
@@ -29,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view answer = bytes.substr(3, answerSize);
     std::string_view output = bytes.substr(3 + answerSize);
 
+    bool piped = data[0] / 3 % 4 == 3;
     std::vector<std::string> args{fuzz::WriteFile("in.txt", ""), fuzz::WriteFile("out.txt", output),
-                                  fuzz::WriteFile("ans.txt", answer)};
+                                  piped ? fuzz::Pipe(answer) : fuzz::WriteFile("ans.txt", answer)};
     if (form > 0)
         args.push_back(fuzz::Path("res.txt"));
     if (form > 1)

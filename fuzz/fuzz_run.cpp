@@ -79,6 +79,40 @@ std::string WriteFile(const std::string& name, std::string_view bytes)
     return path;
 }
 
+std::string Pipe(std::string_view bytes)
+{
+    // The reading end is kept open until the next call, so that the name
+    // leads to the pipe while the library opens it.
+    static int reader = -1;
+    if (reader >= 0)
+        close(reader);
+    reader = -1;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        std::perror("pipe");
+        std::abort();
+    }
+    int capacity = fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
+    if (capacity < 0)
+        capacity = fcntl(ends[1], F_GETPIPE_SZ);
+    if (capacity < 0 || bytes.size() > static_cast<std::size_t>(capacity)) {
+        close(ends[0]);
+        close(ends[1]);
+        return WriteFile("ans.txt", bytes);
+    }
+    for (std::string_view rest = bytes; !rest.empty();) {
+        ssize_t written = write(ends[1], rest.data(), rest.size());
+        if (written <= 0) {
+            std::perror("pipe");
+            std::abort();
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    close(ends[1]);
+    reader = ends[0];
+    return "/dev/fd/" + std::to_string(reader);
+}
+
 std::optional<std::string> ReadFile(const std::string& name)
 {
     std::ifstream file(Path(name), std::ios::binary);

@@ -18,6 +18,11 @@ std::string Path(const std::string& name);
 // Writes `bytes` to `name` in the scratch directory and returns its path.
 std::string WriteFile(const std::string& name, std::string_view bytes);
 
+// A pipe that holds `bytes` and whose writer has gone, and a name to open
+// it by; the pipe lives until the next call. Bytes too many for a pipe's
+// capacity go to a file instead.
+std::string Pipe(std::string_view bytes);
+
 // The bytes of `name` in the scratch directory, if it exists.
 std::optional<std::string> ReadFile(const std::string& name);
 

@@ -2,6 +2,7 @@
 #include "platform.h"
 
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -173,10 +174,16 @@ void SetTextAttribute(std::uint16_t attribute)
         WriteAll(STDOUT_FILENO, "\033[0m");
         return;
     }
-    std::string sequence = "\033[0;" + std::to_string(AnsiColor(attribute & 15u));
-    if (unsigned background = (attribute >> 4) & 15u)
-        sequence += ";" + std::to_string(AnsiColor(background) + 10);
-    WriteAll(STDOUT_FILENO, sequence + "m");
+    // Built in place: the report of running out of memory comes here too.
+    char sequence[16] = "\033[0;";
+    char* end = sequence + 4;
+    end = std::to_chars(end, sequence + sizeof sequence, AnsiColor(attribute & 15u)).ptr;
+    if (unsigned background = (attribute >> 4) & 15u) {
+        *end++ = ';';
+        end = std::to_chars(end, sequence + sizeof sequence, AnsiColor(background) + 10).ptr;
+    }
+    *end++ = 'm';
+    WriteAll(STDOUT_FILENO, std::string_view(sequence, static_cast<std::size_t>(end - sequence)));
 }
 
 void Beep()

@@ -1,5 +1,6 @@
 // Start-up and shutdown: the command line, the run settings and the streams.
 #include "conventions.h"
+#include "out_of_memory.h"
 #include "platform.h"
 #include "streams.h"
 
@@ -36,6 +37,7 @@ void StartUp(int argc, char* argv[], Convention chosen)
     started = true;
     platform::PrepareProcess();
     convention = chosen;
+    HandleOutOfMemory();
     const std::vector<std::string> args = platform::Arguments(argc, argv);
     if (convention != Convention::Quelvar) {
         StartUpByConvention(args);

@@ -1,12 +1,16 @@
 // Verdict reporting: the one way out of every run.
 #include "conventions.h"
+#include "out_of_memory.h"
 #include "platform.h"
 #include "result_file.h"
+#include "terminal_mask.h"
 
 #include <quelvar/quelvar.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
+#include <new>
 
 namespace quelvar {
 
@@ -39,29 +43,40 @@ void BeepOnce()
     sounded = true;
 }
 
-bool IsControl(unsigned char byte)
-{
-    return byte < 32 || byte == 127;
-}
-
 // A comment carries the contestant's bytes: on the jury's terminal they could
-// be escape sequences that the terminal obeys, so there, and only there,
-// control bytes are shown as "?". Files and pipes get the bytes as they are.
-void WriteShown(std::string_view text, bool terminal)
-{
-    if (!terminal) {
-        platform::WriteStandardOutput(text);
-        return;
+// be control codes that the terminal obeys, so there, and only there, they
+// are masked. Files and pipes get the bytes as they are.
+class ShownText {
+public:
+    explicit ShownText(bool terminal) : terminal_(terminal) {}
+
+    void Write(std::string_view text)
+    {
+        if (!terminal_) {
+            platform::WriteStandardOutput(text);
+            return;
+        }
+        while (!text.empty()) {
+            std::size_t size = std::min(text.size(), blockSize);
+            platform::WriteStandardOutput(
+                std::string_view(shown_, mask_.Mask(text.substr(0, size), shown_)));
+            text.remove_prefix(size);
+        }
     }
-    char shown[4096];
-    while (!text.empty()) {
-        std::size_t size = std::min(text.size(), sizeof shown);
-        std::transform(text.begin(), text.begin() + size, shown,
-                       [](char c) { return IsControl(static_cast<unsigned char>(c)) ? '?' : c; });
-        platform::WriteStandardOutput(std::string_view(shown, size));
-        text.remove_prefix(size);
+
+    // The end of the text, after its last piece.
+    void Finish()
+    {
+        if (terminal_)
+            platform::WriteStandardOutput(std::string_view(shown_, mask_.Finish(shown_)));
     }
-}
+
+private:
+    static constexpr std::size_t blockSize = 4096;
+    bool terminal_;
+    TerminalMask mask_;
+    char shown_[TerminalMask::MostShown(blockSize)];
+};
 
 // WriteColored for a text given in pieces, so that a comment of hundreds of
 // megabytes is not copied only to add its blank.
@@ -70,19 +85,63 @@ void WritePiecesColored(std::uint16_t attribute, std::initializer_list<std::stri
     // Under the other conventions standard output is no console for people.
     if (!resultFileName.empty() || convention != Convention::Quelvar)
         return;
-    bool terminal = platform::StandardOutputIsTerminal();
+    ShownText shown(platform::StandardOutputIsTerminal());
     SetConsoleColor(attribute);
     for (std::string_view piece : pieces)
-        WriteShown(piece, terminal);
+        shown.Write(piece);
+    shown.Finish();
     SetConsoleColor(plainColor);
 }
 
+// Set aside at start-up for the report of running out of memory: the C
+// library may want a little on that path (the result file's FILE and its
+// buffer), when there is none left to give.
+char* memoryReserve = nullptr;
+constexpr std::size_t memoryReserveSize = 16384;
+
+// The new handler. Every text it writes is a constant, and the one text
+// that would be built, the comment with its blank, goes out in pieces.
+[[noreturn]] void ReportOutOfMemory()
+{
+    // Should the report itself run short, operator new throws and the
+    // process ends, instead of coming back here for ever.
+    std::set_new_handler(nullptr);
+    delete[] memoryReserve;
+    memoryReserve = nullptr;
+
+    constexpr std::string_view message = "Out of memory";
+    // The reserve covers the few small strings that the feedback files of
+    // the other conventions need.
+    if (convention != Convention::Quelvar)
+        ReportByConvention(Fail, styles[Fail].text, message);
+    std::fflush(stdout);
+    BeepOnce();
+    // Written first, so that a file that cannot take it leaves the whole
+    // line to the console; clear() frees nothing and allocates nothing.
+    if (!resultFileName.empty() &&
+        !WriteResultFile(resultFileName, xmlResult, Fail, styles[Fail].text, message))
+        resultFileName.clear();
+    WritePiecesColored(styles[Fail].color, {styles[Fail].text});
+    WritePiecesColored(plainColor, {message, " "});
+    platform::WriteStandardOutput("\r\n");
+    platform::ExitProcess(Fail);
+}
+
 }  // namespace
+
+void HandleOutOfMemory()
+{
+    if (memoryReserve == nullptr)
+        memoryReserve = new char[memoryReserveSize];
+    std::set_new_handler(ReportOutOfMemory);
+}
 
 void SetConsoleColor(std::uint16_t attribute)
 {
     if (convention != Convention::Quelvar)
         return;
+    // What the program printed itself is in the colour that held while it did.
+    std::fflush(stdout);
     platform::SetTextAttribute(attribute);
 }
 

@@ -8,6 +8,20 @@
 
 namespace harness {
 
+// AddressSanitizer reserves terabytes of address space as the program
+// starts: a program built with it cannot run under an address-space limit.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool addressSanitizer = true;
+#else
+inline constexpr bool addressSanitizer = false;
+#endif
+#else
+inline constexpr bool addressSanitizer = false;
+#endif
+
 struct Run {
     int exitCode = -1;
     std::string out;  // standard output, byte for byte

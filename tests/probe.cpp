@@ -9,6 +9,8 @@
 //   verdict CODE        ReportVerdict(CODE, log)
 //   report CODE S       S.Report(CODE, log)
 //   print               writes the log to stdout through the C library, empties it
+//   colored ATTR        WriteColored(ATTR, log), empties the log
+//   color ATTR          SetConsoleColor(ATTR)
 //
 // S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
 // digits, lf, space. A script that runs out reports Accepted with the log.
@@ -118,6 +120,11 @@ int main(int argc, char* argv[])
         } else if (command == "print") {
             std::fwrite(log.data(), 1, log.size(), stdout);
             log.clear();
+        } else if (command == "colored") {
+            WriteColored(static_cast<std::uint16_t>(std::stoi(Word())), log);
+            log.clear();
+        } else if (command == "color") {
+            SetConsoleColor(static_cast<std::uint16_t>(std::stoi(Word())));
         } else if (command == "close") {
             Stream().Close();
         } else if (command == "verdict") {

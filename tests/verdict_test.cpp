@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         // as it was written: no line end is translated.
         ProbeCase{"OwnOutputComesFirstUnchanged", "rest ans print verdict 1", "", "a\nb\r\n",
                   ResultForm::None, "a\nb\r\nwrong answer  \r\n", std::nullopt, 1},
+        ProbeCase{"ColoredTextFollowsOwnOutput", "rest out print rest ans colored 10", "first ",
+                  "second ", ResultForm::None, "first second ok  \r\n", std::nullopt, 0},
         ProbeCase{"InvalidCodeOnConsole", "verdict 7", "", "", ResultForm::None,
                   "FAIL What is the code ???  \r\n", std::nullopt, 3},
         ProbeCase{"InvalidCodePlain", "verdict 255", "", "", ResultForm::Plain, "\r\n",

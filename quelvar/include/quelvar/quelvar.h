@@ -14,7 +14,9 @@
 //     }
 //
 // Every problem the library meets ends the run through ReportVerdict: nothing
-// throws, nothing returns an error code. Bytes are bytes throughout: no
+// throws, nothing returns an error code. Running out of memory, from StartUp
+// on and in the verifier's own code too, ends the run as Fail with "Out of
+// memory" instead of throwing std::bad_alloc. Bytes are bytes throughout: no
 // locale, no line-end translation, no character-set conversion.
 #ifndef QUELVAR_QUELVAR_H
 #define QUELVAR_QUELVAR_H
@@ -107,12 +109,16 @@ inline constexpr std::string_view outcomeNames[8] = {
 
 // Sets the text attribute (Windows console colours: 7 grey, 10 light green,
 // 11 light cyan, 12 light red) of standard output; ignored when it is no
-// console or terminal.
+// console or terminal. Flushes the C library's stdout first, so that what
+// the program printed there comes out in the colour it was printed in.
 void SetConsoleColor(std::uint16_t attribute);
 
-// Writes `text` to standard output in colour `attribute`, then returns to 7.
-// On a terminal, control bytes (below 32, and 127) are shown as "?", so that
-// a contestant's bytes in a comment cannot steer the jury's terminal.
+// Writes `text` to standard output in colour `attribute`, then returns to 7,
+// after what the program printed through the C library's stdout.
+// On a terminal, control codes are shown as "?", so that a contestant's
+// bytes in a comment cannot steer the jury's terminal: bytes below 32 and 127,
+// bytes 128 to 159 outside a valid UTF-8 sequence, and the UTF-8 forms of
+// U+0080 to U+009F (one "?" each); other valid UTF-8 and other bytes stay.
 // Does nothing when a result file is named: the file carries the verdict.
 void WriteColored(std::uint16_t attribute, std::string_view text);
 
@@ -263,7 +269,8 @@ extern bool xmlResult;
 // The first statement of a verifier's main: checks the command line of the
 // convention (a bad one is Fail with the usage message), fills the settings
 // and opens the three streams. Arranges that ShutDown runs once at process
-// exit. Pass main's own argc and argv: on Windows the arguments are read from
+// exit, and installs a new handler that reports running out of memory as
+// Fail "Out of memory". Pass main's own argc and argv: on Windows the arguments are read from
 // the wide command line instead, in UTF-8, since argv has lost what the ANSI
 // code page cannot hold; an argv that differs from the command line is taken
 // as given.
