@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +56,25 @@ std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size)
 {
     for (;;) {
         ssize_t count = read(static_cast<int>(file), buffer, size);
+        if (count >= 0)
+            return count;
+        if (errno != EINTR)
+            return -1;
+    }
+}
+
+bool IsRegularFile(File file)
+{
+    struct stat status;
+    return fstat(static_cast<int>(file), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::ptrdiff_t ReadAt(File file, std::uint64_t offset, unsigned char* buffer, std::size_t size)
+{
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return -1;
+    for (;;) {
+        ssize_t count = pread(static_cast<int>(file), buffer, size, static_cast<off_t>(offset));
         if (count >= 0)
             return count;
         if (errno != EINTR)

@@ -1,9 +1,10 @@
 // The result file, in its plain and its XML form.
 #include "result_file.h"
 
+#include "comment.h"
 #include "platform.h"
-#include <quelvar/quelvar.h>
 #include "streams.h"
+#include <quelvar/quelvar.h>
 
 namespace quelvar {
 
@@ -14,25 +15,40 @@ void Write(std::FILE* file, std::string_view text)
     std::fwrite(text.data(), 1, text.size(), file);
 }
 
-void WritePlain(std::FILE* file, unsigned char code, std::string_view verdictText,
-                std::string_view comment)
+// The comment a block at a time, escaped for the XML form; the stream of a
+// stretch that could not be read, or null.
+const InStream* WriteComment(std::FILE* file, bool xml, const std::vector<CommentPiece>& comment)
+{
+    return WriteCommentBlocks(comment, [&](std::string_view block) {
+        if (xml)
+            WriteXmlEscaped(file, block);
+        else
+            Write(file, block);
+    });
+}
+
+const InStream* WritePlain(std::FILE* file, unsigned char code, std::string_view verdictText,
+                           const std::vector<CommentPiece>& comment)
 {
     Write(file, ".Quelvar Result Number = ");
     std::fputc('0' + code, file);
     Write(file, "\r\n.Result name (optional) = ");
     Write(file, verdictText);
     Write(file, "\r\n.Check Comments = ");
-    Write(file, comment);
+    const InStream* unread = WriteComment(file, false, comment);
     Write(file, "\r\n");
+    return unread;
 }
 
-void WriteXml(std::FILE* file, unsigned char code, std::string_view comment)
+const InStream* WriteXml(std::FILE* file, unsigned char code,
+                         const std::vector<CommentPiece>& comment)
 {
     Write(file, "<result outcome = \"");
     Write(file, outcomeNames[code]);
     Write(file, "\">");
-    WriteXmlEscaped(file, comment);
+    const InStream* unread = WriteComment(file, true, comment);
     Write(file, "</result>\r\n");
+    return unread;
 }
 
 }  // namespace
@@ -55,7 +71,8 @@ void WriteXmlEscaped(std::FILE* file, std::string_view text)
 }
 
 bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
-                     std::string_view verdictText, std::string_view comment)
+                     std::string_view verdictText, const std::vector<CommentPiece>& comment,
+                     const InStream*& unread)
 {
     std::FILE* file = platform::OpenForWriting(name);
     if (file == nullptr)
@@ -65,11 +82,8 @@ bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
         std::fclose(file);
         return false;
     }
-    if (xml)
-        WriteXml(file, code, comment);
-    else
-        WritePlain(file, code, verdictText, comment);
-    bool written = std::ferror(file) == 0;
+    unread = xml ? WriteXml(file, code, comment) : WritePlain(file, code, verdictText, comment);
+    bool written = std::ferror(file) == 0 && unread == nullptr;
     return std::fclose(file) == 0 && written;
 }
 

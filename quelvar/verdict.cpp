@@ -1,10 +1,10 @@
 // Verdict reporting: the one way out of every run.
+#include "comment.h"
 #include "platform.h"
-#include <quelvar/quelvar.h>
 #include "result_file.h"
+#include <quelvar/quelvar.h>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace quelvar {
 
@@ -59,17 +59,35 @@ void WriteShown(std::string_view text, bool terminal)
     }
 }
 
-// WriteColored for a text given in pieces, so that a comment of hundreds of
-// megabytes is not copied only to add its blank.
-void WritePiecesColored(std::uint16_t attribute, std::initializer_list<std::string_view> pieces)
+// WriteColored for a comment in pieces followed by `after`, so that a
+// comment of hundreds of megabytes is neither held nor copied to add its
+// blank. Returns the stream of a stretch that could not be read, or null.
+const InStream* WriteCommentColored(std::uint16_t attribute,
+                                    const std::vector<CommentPiece>& comment,
+                                    std::string_view after)
 {
     if (!resultFileName.empty())
-        return;
+        return nullptr;
     bool terminal = platform::StandardOutputIsTerminal();
     SetConsoleColor(attribute);
-    for (std::string_view piece : pieces)
-        WriteShown(piece, terminal);
+    const InStream* unread =
+        WriteCommentBlocks(comment, [&](std::string_view block) { WriteShown(block, terminal); });
+    WriteShown(after, terminal);
     SetConsoleColor(plainColor);
+    return unread;
+}
+
+// A stretch of a comment that cannot be read again is the failure its
+// stream would report on reading it.
+[[noreturn]] void ReportUnreadable(const InStream& stream)
+{
+    stream.Report(Fail, "Read error" + stream.Name());
+}
+
+bool HasStretch(const std::vector<CommentPiece>& comment)
+{
+    return std::any_of(comment.begin(), comment.end(),
+                       [](const CommentPiece& piece) { return piece.stream != nullptr; });
 }
 
 }  // namespace
@@ -81,15 +99,27 @@ void SetConsoleColor(std::uint16_t attribute)
 
 void WriteColored(std::uint16_t attribute, std::string_view text)
 {
-    WritePiecesColored(attribute, {text});
+    WriteCommentColored(attribute, {CommentPiece(text)}, "");
 }
 
 void ReportVerdict(unsigned char code, const std::string& comment)
+{
+    ReportVerdict(code, std::vector<CommentPiece>{CommentPiece(comment)});
+}
+
+void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
 {
     if (code == Accepted && !outputStream.AtEndAfterBlanks())
         ReportVerdict(ExtraOutput, comment);
     if (code > ExtraOutput)
         ReportVerdict(Fail, "What is the code ??? ");
+
+    // A stretch is read through before anything is told, so that a read
+    // error is the verdict, not the end of a verdict told in part. Each
+    // stretch costs one more read, from the system's cache.
+    if (code != ExtraOutput && HasStretch(comment))
+        if (const InStream* unread = WriteCommentBlocks(comment, [](std::string_view) {}))
+            ReportUnreadable(*unread);
 
     // Whatever the program printed itself comes before the verdict line.
     std::fflush(stdout);
@@ -98,19 +128,24 @@ void ReportVerdict(unsigned char code, const std::string& comment)
     WriteColored(styles[code].color, styles[code].text);
 
     std::string_view text = styles[code].text;
-    std::string_view written = comment;
-    if (code == ExtraOutput) {
+    const std::vector<CommentPiece> extraOutput{"Extra information in output file"};
+    const std::vector<CommentPiece>& written = code == ExtraOutput ? extraOutput : comment;
+    if (code == ExtraOutput)
         code = PresentationError;
-        written = "Extra information in output file";
-    }
-    if (!resultFileName.empty() &&
-        !WriteResultFile(resultFileName, xmlResult, code, text, written)) {
-        // Told on the console, so that the result file is never tried twice.
-        resultFileName.clear();
-        ReportVerdict(Fail, "Can not write to Result file");
+    if (!resultFileName.empty()) {
+        const InStream* unread = nullptr;
+        if (!WriteResultFile(resultFileName, xmlResult, code, text, written, unread)) {
+            // A file cut short since the check: the Fail replaces the record.
+            if (unread != nullptr)
+                ReportUnreadable(*unread);
+            // Told on the console, so that the result file is never tried twice.
+            resultFileName.clear();
+            ReportVerdict(Fail, "Can not write to Result file");
+        }
     }
 
-    WritePiecesColored(plainColor, {written, " "});
+    if (const InStream* unread = WriteCommentColored(plainColor, written, " "))
+        ReportUnreadable(*unread);
     platform::WriteStandardOutput("\r\n");
     if (code == Fail)
         platform::ExitProcess(Fail);
