@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <utility>
+#include <vector>
 
 using namespace quelvar;
 
@@ -61,13 +61,9 @@ private:
     void MatchTokens(std::string_view answer, std::string_view output);
     void Agree(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
                std::size_t outputUsed);
-    [[noreturn]] void ReportMismatchAt(std::size_t at, Normalized fromAnswer,
-                                       Normalized fromOutput);
-    std::string TokenFrom(InStream& stream, const std::string& agreed, const unsigned char* form,
-                          std::size_t size, std::size_t used) const;
-    std::string CurrentToken(InStream& stream) const;
-    [[noreturn]] void ReportMismatch(std::string expected, std::string found) const;
-    void CompareCurrentTokens() const;
+    [[noreturn]] void ReportMismatchAt(std::size_t at, std::string_view answer,
+                                       std::string_view output);
+    [[noreturn]] void ReportMismatch() const;
     [[noreturn]] void FinishSlowly();
 
     // 64 bits: an output of a few GiB holds more than 2^31 tokens.
@@ -125,7 +121,7 @@ void Comparison::MatchTokens(std::string_view answer, std::string_view output)
     std::size_t size = fromOutput.produced;
     std::size_t same = CommonPrefix(answerForm_, outputForm_, size);
     if (same < size)
-        ReportMismatchAt(same, fromAnswer, fromOutput);
+        ReportMismatchAt(same, answer, output);
     // The output's block ran out first: take only as much of the answer.
     if (size < fromAnswer.produced)
         fromAnswer = Normalize(a, answer.size(), answerForm_, size, afterBlank);
@@ -155,88 +151,59 @@ void Comparison::Agree(const unsigned char* bytes, std::size_t size, std::size_t
     outputStream.Consume(outputUsed);
 }
 
-// The canonical forms differ at `at`: the tokens around it differ. Ends the
-// run with both tokens whole.
-void Comparison::ReportMismatchAt(std::size_t at, Normalized fromAnswer, Normalized fromOutput)
+// The canonical forms of the blocks `answer` and `output` differ at `at`:
+// moves both streams to the first bytes of the pair of tokens that differ,
+// and ends the run.
+void Comparison::ReportMismatchAt(std::size_t at, std::string_view answer, std::string_view output)
 {
-    count_ += CountTokenStarts(answerForm_, at + 1, !inToken_);
-    std::size_t start = at - TrailingTokenLength(answerForm_, at);
-    std::string agreed = start == 0 ? prefix_.Joined() : "";
-    agreed += Span(answerForm_ + start, answerForm_ + at);
-    std::string expected = TokenFrom(answerStream, agreed, answerForm_ + at,
-                                     fromAnswer.produced - at, fromAnswer.used);
-    std::string found = TokenFrom(outputStream, agreed, outputForm_ + at, fromOutput.produced - at,
-                                  fromOutput.used);
-    std::string().swap(agreed);
-    ReportMismatch(std::move(expected), std::move(found));
-}
-
-// The whole token that begins with `agreed` and goes on with `form`, the
-// canonical bytes of the stream's block behind it; past them it goes on in
-// the stream itself, after the `used` bytes of the block.
-std::string Comparison::TokenFrom(InStream& stream, const std::string& agreed,
-                                  const unsigned char* form, std::size_t size,
-                                  std::size_t used) const
-{
-    const unsigned char* end = std::find(form, form + size, ' ');
-    std::string token = agreed;
-    token += Span(form, end);
-    if (end == form + size) {
-        stream.Consume(used);
-        token += stream.ReadToken(CharSet(), blanksOrEnd);
+    bool afterBlank = !inToken_;
+    // The same forms again, cut at `at`, tell how many bytes of each block
+    // lie before it; within a token a byte of the form is a byte of the block.
+    std::size_t answerUsed =
+        Normalize(Bytes(answer), answer.size(), answerForm_, at, afterBlank).used;
+    std::size_t outputUsed =
+        Normalize(Bytes(output), output.size(), outputForm_, at, afterBlank).used;
+    Agree(answerForm_, at, answerUsed, outputUsed);
+    if (!inToken_) {
+        // A new pair of tokens starts at `at`, behind blanks that the forms
+        // had made one.
+        ++count_;
+        prefix_.Clear();
+        answerStream.SkipChars(Blanks);
+        outputStream.SkipChars(Blanks);
     }
-    return UpperAscii(std::move(token));
+    ReportMismatch();
 }
 
-// The whole token of the current pair in `stream`, upper-cased.
-std::string Comparison::CurrentToken(InStream& stream) const
+// Both streams stand at the first bytes where the tokens of pair count_
+// differ, after the bytes of prefix_. Ends the run with both tokens whole,
+// read from the files again where they can be, so that no token is held.
+void Comparison::ReportMismatch() const
 {
-    std::string token = prefix_.Joined();
-    token += stream.ReadToken(CharSet(), blanksOrEnd);
-    return UpperAscii(std::move(token));
-}
-
-// Tokens can be hundreds of megabytes: the comment is built in place, and
-// each token is let go as soon as it is in.
-[[noreturn]] void Comparison::ReportMismatch(std::string expected, std::string found) const
-{
-    const std::string_view between = ", found: ";
-    std::string comment = "at " + std::to_string(count_) + " expected: ";
-    comment.reserve(comment.size() + expected.size() + between.size() + found.size());
-    comment += expected;
-    std::string().swap(expected);
-    comment += between;
-    comment += found;
-    std::string().swap(found);
+    std::string expectedKept, foundKept;
+    CommentPiece expectedRest = answerStream.ReadTokenPiece(CharSet(), blanksOrEnd, expectedKept);
+    CommentPiece foundRest = outputStream.ReadTokenPiece(CharSet(), blanksOrEnd, foundKept);
+    const std::string at = "at " + std::to_string(count_) + " expected: ";
+    std::vector<CommentPiece> comment{at};
+    prefix_.AddTo(comment);
+    comment.push_back(expectedRest.Upper());
+    comment.push_back(", found: ");
+    prefix_.AddTo(comment);
+    comment.push_back(foundRest.Upper());
     ReportVerdict(WrongAnswer, comment);
 }
 
-void Comparison::CompareCurrentTokens() const
-{
-    std::string expected = CurrentToken(answerStream);
-    std::string found = CurrentToken(outputStream);
-    if (expected != found)
-        ReportMismatch(std::move(expected), std::move(found));
-}
-
-// One stream has reached its end: finish the pair under way, then go on a
-// token at a time.
+// One stream has reached its end: finish the pair under way, then the run.
 void Comparison::FinishSlowly()
 {
-    // A pair whose tokens both end here agrees: only a token that goes on
-    // needs its bytes gathered.
+    // A pair whose tokens both end here agrees; otherwise one token goes on
+    // where the other has ended.
     if (inToken_ && !(TokenEnds(answerStream) && TokenEnds(outputStream)))
-        CompareCurrentTokens();
-    prefix_.Clear();
-    while (!answerStream.AtEndAfterBlanks()) {
-        ++count_;
-        std::string expected = CurrentToken(answerStream);
-        if (outputStream.AtEndAfterBlanks())
-            ReportVerdict(WrongAnswer, "file too short");
-        std::string found = CurrentToken(outputStream);
-        if (expected != found)
-            ReportMismatch(std::move(expected), std::move(found));
-    }
+        ReportMismatch();
+    // Either the answer has ended, or the output has and the answer holds
+    // another token.
+    if (!answerStream.AtEndAfterBlanks())
+        ReportVerdict(WrongAnswer, "file too short");
     if (!outputStream.AtEndAfterBlanks())
         ReportVerdict(WrongAnswer, "file too long");
     ReportVerdict(Accepted, std::to_string(count_));

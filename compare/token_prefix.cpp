@@ -1,7 +1,6 @@
 #include "token_prefix.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 
 namespace {
 
@@ -11,8 +10,7 @@ constexpr std::size_t pieceSize = 1 << 20;
 
 TokenPrefix::TokenPrefix(const quelvar::InStream& answer) : answer_(answer)
 {
-    std::error_code error;
-    readAgain_ = std::filesystem::is_regular_file(answer.Name(), error);
+    readAgain_ = answer.CanReadAgain();
 }
 
 void TokenPrefix::Append(std::string_view bytes, std::uint64_t end)
@@ -41,20 +39,12 @@ void TokenPrefix::Clear()
     pieces_.clear();
 }
 
-std::string TokenPrefix::Joined() const
+void TokenPrefix::AddTo(std::vector<quelvar::CommentPiece>& comment) const
 {
-    std::string all;
     if (!readAgain_) {
         for (const std::string& piece : pieces_)
-            all += piece;
-        return all;
+            comment.push_back(quelvar::CommentPiece(piece).Upper());
+    } else if (size_ > 0) {
+        comment.push_back(quelvar::CommentPiece::Stretch(answer_, end_ - size_, size_).Upper());
     }
-    if (size_ == 0)
-        return all;
-    all.resize(size_);
-    std::ifstream file(answer_.Name(), std::ios::binary);
-    file.seekg(static_cast<std::streamoff>(end_ - size_));
-    if (!file.read(all.data(), static_cast<std::streamsize>(size_)))
-        answer_.Report(quelvar::Fail, "Read error" + answer_.Name());
-    return all;
 }

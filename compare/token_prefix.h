@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
-// Where the answer is a regular file, the bytes are read from it again when
-// a wrong answer needs them, so that a token of hundreds of megabytes takes
-// no memory; elsewhere they are kept, in pieces that never move to grow.
+// Where the answer is a regular file, only where the bytes lie is noted, and
+// a wrong answer's comment reads them again from the answer's open file, so
+// that a token of gigabytes takes no memory; elsewhere they are kept, in
+// pieces that never move to grow.
 class TokenPrefix {
 public:
     explicit TokenPrefix(const quelvar::InStream& answer);
@@ -19,7 +20,9 @@ public:
     // `bytes` went on the token, and end at offset `end` of the answer.
     void Append(std::string_view bytes, std::uint64_t end);
     void Clear();
-    std::string Joined() const;
+    // Adds the bytes to a comment, upper-cased; the pieces refer to this
+    // prefix, which must stay as it is while they are in use.
+    void AddTo(std::vector<quelvar::CommentPiece>& comment) const;
 
 private:
     const quelvar::InStream& answer_;

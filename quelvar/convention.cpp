@@ -2,6 +2,7 @@
 // hand-over from StartUp and ReportVerdict.
 #include "conventions.h"
 
+#include "comment.h"
 #include "platform.h"
 #include <quelvar/quelvar.h>
 
@@ -37,7 +38,8 @@ void StartUpByConvention(const std::vector<std::string>& args)
         StartUpCms(args);
 }
 
-void ReportByConvention(unsigned char code, std::string_view verdictText, std::string_view comment)
+void ReportByConvention(unsigned char code, std::string_view verdictText,
+                        const std::vector<CommentPiece>& comment)
 {
     // Whatever the verifier printed itself goes out before the verdict.
     std::fflush(stdout);
@@ -46,9 +48,12 @@ void ReportByConvention(unsigned char code, std::string_view verdictText, std::s
     ReportCms(code, verdictText, comment);
 }
 
-bool SendComment(std::string_view comment, const ByteSink& sink)
+bool SendComment(const std::vector<CommentPiece>& comment, const ByteSink& sink)
 {
-    return sink(comment);
+    bool sent = true;
+    const InStream* unread =
+        WriteCommentBlocks(comment, [&](std::string_view block) { sent = sink(block) && sent; });
+    return sent && unread == nullptr;
 }
 
 void CloseStreams()

@@ -108,7 +108,8 @@ void StartUpCms(const std::vector<std::string>& args)
     answerStream.Open(args[1], AnswerFile);
 }
 
-void ReportCms(unsigned char code, std::string_view verdictText, std::string_view comment)
+void ReportCms(unsigned char code, std::string_view verdictText,
+               const std::vector<CommentPiece>& comment)
 {
     if (code == Fail) {
         platform::WriteStandardError(verdictText);

@@ -35,7 +35,8 @@ std::string FeedbackPath(const char* name)
 
 // Writes the verdict text, the comment and a line feed into the feedback
 // file `name`, replacing what it held. False when any step fails.
-bool WriteFeedback(const char* name, std::string_view verdictText, std::string_view comment)
+bool WriteFeedback(const char* name, std::string_view verdictText,
+                   const std::vector<CommentPiece>& comment)
 {
     bool created = false;
     platform::File file = platform::OpenForWriting(FeedbackPath(name), created);
@@ -64,7 +65,8 @@ void StartUpIcpc(const std::vector<std::string>& args)
     answerStream.Open(args[1], AnswerFile);
 }
 
-void ReportIcpc(unsigned char code, std::string_view verdictText, std::string_view comment)
+void ReportIcpc(unsigned char code, std::string_view verdictText,
+                const std::vector<CommentPiece>& comment)
 {
     if (code == Fail) {
         // Standard error first: it is there even when the directory is not.

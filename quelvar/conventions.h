@@ -3,6 +3,10 @@
 #ifndef QUELVAR_CONVENTIONS_H
 #define QUELVAR_CONVENTIONS_H
 
+#include <quelvar/quelvar.h>
+
+#include <quelvar/quelvar.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,12 +24,12 @@ void StartUpByConvention(const std::vector<std::string>& args);
 // PresentationError, Fail or ExtraOutput; `verdictText` is ours for it
 // ("wrong answer "), and `comment` is what goes with it.
 [[noreturn]] void ReportByConvention(unsigned char code, std::string_view verdictText,
-                                     std::string_view comment);
+                                     const std::vector<CommentPiece>& comment);
 
 [[noreturn]] void ReportIcpc(unsigned char code, std::string_view verdictText,
-                             std::string_view comment);
+                             const std::vector<CommentPiece>& comment);
 [[noreturn]] void ReportCms(unsigned char code, std::string_view verdictText,
-                            std::string_view comment);
+                            const std::vector<CommentPiece>& comment);
 void StartUpIcpc(const std::vector<std::string>& args);
 void StartUpCms(const std::vector<std::string>& args);
 
@@ -37,7 +41,7 @@ using ByteSink = std::function<bool(std::string_view)>;
 
 // The one way a channel receives the comment, so that each channel sees it
 // only as bytes handed to its sink, however the comment is held.
-bool SendComment(std::string_view comment, const ByteSink& sink);
+bool SendComment(const std::vector<CommentPiece>& comment, const ByteSink& sink);
 
 // Closes the files of the three streams: the end of every run but a Fail.
 void CloseStreams();

@@ -1,7 +1,6 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead.
 #include "platform.h"
 #include "streams.h"
-#include <quelvar/quelvar.h>
 
 #include <quelvar/quelvar.h>
 
@@ -74,6 +73,11 @@ void InStream::Begin()
         buffer_.reset(new unsigned char[bufferSize]);
     next_ = end_ = buffer_.get();
     finished_ = false;
+    canReadAgain_ = platform::IsRegularFile(file_);
+    // Standard input may come at an offset other than 0, where positional
+    // reads must start counting.
+    bufferStart_ = canReadAgain_ ? platform::Offset(file_) : 0;
+    filled_ = 0;
     Refill();
 }
 
@@ -87,6 +91,8 @@ void InStream::Refill()
     std::ptrdiff_t count = platform::Read(file_, buffer_.get(), bufferSize);
     if (count < 0)
         Report(Fail, "Read error" + name_);
+    bufferStart_ += filled_;
+    filled_ = static_cast<std::size_t>(count);
     const unsigned char* start = buffer_.get();
     const unsigned char* stop = start + count;
     // The content ends at the first byte 26; nothing after it is delivered.
@@ -152,6 +158,39 @@ std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
         LoadNext();
     }
     return token;
+}
+
+std::uint64_t InStream::Position() const
+{
+    const unsigned char* at = AtEnd() ? end_ : next_ - 1;
+    return bufferStart_ + static_cast<std::uint64_t>(at - buffer_.get());
+}
+
+CommentPiece InStream::ReadTokenPiece(const CharSet& skipSet, const CharSet& stopSet,
+                                      std::string& kept)
+{
+    if (!canReadAgain_) {
+        kept = ReadToken(skipSet, stopSet);
+        return CommentPiece(kept);
+    }
+    SkipChars(skipSet);
+    if (AtEnd() && !stopSet.Contains(EndMarker))
+        Report(PresentationError, "Unexpected end-of-file");
+    std::uint64_t start = Position();
+    while (!AtEnd() && !stopSet.Contains(current_)) {
+        next_ =
+            std::find_if(next_, end_, [&](unsigned char byte) { return stopSet.Contains(byte); });
+        LoadNext();
+    }
+    return CommentPiece::Stretch(*this, start, Position() - start);
+}
+
+std::ptrdiff_t InStream::ReadAgain(std::uint64_t offset, unsigned char* buffer,
+                                   std::size_t size) const
+{
+    if (file_ == platform::noFile || !canReadAgain_)
+        return -1;
+    return platform::ReadAt(file_, offset, buffer, size);
 }
 
 std::string_view InStream::Peek() const

@@ -40,6 +40,19 @@ File OpenForReading(const std::string& name, OpenFailure& failure);
 // when the writer of a pipe has gone), -1 on a read error.
 std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size);
 
+// True when the file is a regular file (on Windows a disk file), whose bytes
+// can be read again at any offset; false for pipes, terminals and devices.
+bool IsRegularFile(File file);
+
+// Reads up to `size` bytes from `offset`, leaving the position that Read
+// goes on from as it was: the count, 0 at the end of the file, -1 on a read
+// error.
+std::ptrdiff_t ReadAt(File file, std::uint64_t offset, unsigned char* buffer, std::size_t size);
+
+// The offset in a regular file that the next Read starts from; 0 when the
+// system cannot tell.
+std::uint64_t Offset(File file);
+
 // False when the system reports that the file could not be closed cleanly;
 // for a file written to, its last bytes may then be lost.
 bool Close(File file);

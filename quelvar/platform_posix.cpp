@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,31 @@ std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size)
         if (errno != EINTR)
             return -1;
     }
+}
+
+bool IsRegularFile(File file)
+{
+    struct stat status;
+    return fstat(static_cast<int>(file), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::ptrdiff_t ReadAt(File file, std::uint64_t offset, unsigned char* buffer, std::size_t size)
+{
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return -1;
+    for (;;) {
+        ssize_t count = pread(static_cast<int>(file), buffer, size, static_cast<off_t>(offset));
+        if (count >= 0)
+            return count;
+        if (errno != EINTR)
+            return -1;
+    }
+}
+
+std::uint64_t Offset(File file)
+{
+    off_t offset = lseek(static_cast<int>(file), 0, SEEK_CUR);
+    return offset < 0 ? 0 : static_cast<std::uint64_t>(offset);
 }
 
 bool Close(File file)

@@ -224,6 +224,38 @@ std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size)
     return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
 }
 
+bool IsRegularFile(File file)
+{
+    return GetFileType(Handle(file)) == FILE_TYPE_DISK;
+}
+
+std::ptrdiff_t ReadAt(File file, std::uint64_t offset, unsigned char* buffer, std::size_t size)
+{
+    // A read at an offset through a synchronous handle moves its file
+    // pointer: it is put back, for the stream's next Read.
+    LARGE_INTEGER zero = {}, position;
+    if (!SetFilePointerEx(Handle(file), zero, &position, FILE_CURRENT))
+        return -1;
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD count = 0;
+    DWORD wanted = size > maxTransfer ? maxTransfer : static_cast<DWORD>(size);
+    BOOL read = ReadFile(Handle(file), buffer, wanted, &count, &at);
+    bool ended = !read && GetLastError() == ERROR_HANDLE_EOF;
+    if (!SetFilePointerEx(Handle(file), position, nullptr, FILE_BEGIN) || (!read && !ended))
+        return -1;
+    return ended ? 0 : static_cast<std::ptrdiff_t>(count);
+}
+
+std::uint64_t Offset(File file)
+{
+    LARGE_INTEGER zero = {}, position;
+    if (!SetFilePointerEx(Handle(file), zero, &position, FILE_CURRENT) || position.QuadPart < 0)
+        return 0;
+    return static_cast<std::uint64_t>(position.QuadPart);
+}
+
 bool Close(File file)
 {
     return CloseHandle(Handle(file)) != 0;

@@ -1,6 +1,7 @@
 // The result file, in its plain and its XML form.
 #include "result_file.h"
 
+#include "comment.h"
 #include "platform.h"
 #include "streams.h"
 #include "xml_escape.h"
@@ -52,8 +53,10 @@ private:
     bool failed_ = false;
 };
 
-void WritePlain(Writer& out, unsigned char code, std::string_view verdictText,
-                std::string_view comment)
+// Each returns the stream of a stretch of the comment that could not be
+// read again, or null.
+const InStream* WritePlain(Writer& out, unsigned char code, std::string_view verdictText,
+                           const std::vector<CommentPiece>& comment)
 {
     const char digit = static_cast<char>('0' + code);
     out.Write(".Quelvar Result Number = ");
@@ -61,17 +64,22 @@ void WritePlain(Writer& out, unsigned char code, std::string_view verdictText,
     out.Write("\r\n.Result name (optional) = ");
     out.Write(verdictText);
     out.Write("\r\n.Check Comments = ");
-    out.Write(comment);
+    const InStream* unread =
+        WriteCommentBlocks(comment, [&out](std::string_view block) { out.Write(block); });
     out.Write("\r\n");
+    return unread;
 }
 
-void WriteXml(Writer& out, unsigned char code, std::string_view comment)
+const InStream* WriteXml(Writer& out, unsigned char code, const std::vector<CommentPiece>& comment)
 {
     out.Write("<result outcome = \"");
     out.Write(outcomeNames[code]);
     out.Write("\">");
-    EscapeXml(comment, [&out](std::string_view piece) { out.Write(piece); });
+    const InStream* unread = WriteCommentBlocks(comment, [&out](std::string_view block) {
+        EscapeXml(block, [&out](std::string_view piece) { out.Write(piece); });
+    });
     out.Write("</result>\r\n");
+    return unread;
 }
 
 // True when `file` is one of the files the run reads: one that a stream
@@ -103,7 +111,8 @@ platform::File OpenResultFile(const std::string& name, bool& created)
 }  // namespace
 
 bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
-                     std::string_view verdictText, std::string_view comment)
+                     std::string_view verdictText, const std::vector<CommentPiece>& comment,
+                     const InStream*& unread)
 {
     bool created = false;
     platform::File file = OpenResultFile(name, created);
@@ -114,11 +123,8 @@ bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
     bool whole = platform::Truncate(file);
     if (whole) {
         Writer out(file);
-        if (xml)
-            WriteXml(out, code, comment);
-        else
-            WritePlain(out, code, verdictText, comment);
-        whole = out.Flush();
+        unread = xml ? WriteXml(out, code, comment) : WritePlain(out, code, verdictText, comment);
+        whole = out.Flush() && unread == nullptr;
     }
     // A testing system would take a partial record for a verdict: a result
     // file that could not be written whole holds none.

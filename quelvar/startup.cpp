@@ -1,4 +1,5 @@
 // Start-up and shutdown: the command line, the run settings and the streams.
+#include "comment.h"
 #include "conventions.h"
 #include "out_of_memory.h"
 #include "platform.h"
@@ -23,9 +24,7 @@ const std::string usage = "Program must be run with the following arguments: "
 
 std::string UpperAscii(std::string text)
 {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+    UpperAsciiBytes(text.data(), text.size());
     return text;
 }
 

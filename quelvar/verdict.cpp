@@ -1,4 +1,5 @@
 // Verdict reporting: the one way out of every run.
+#include "comment.h"
 #include "conventions.h"
 #include "out_of_memory.h"
 #include "platform.h"
@@ -78,12 +79,17 @@ private:
     char shown_[TerminalMask::MostShown(blockSize)];
 };
 
+bool ConsoleCarriesTheVerdict()
+{
+    // Under the other conventions standard output is no console for people.
+    return resultFileName.empty() && convention == Convention::Quelvar;
+}
+
 // WriteColored for a text given in pieces, so that a comment of hundreds of
 // megabytes is not copied only to add its blank.
 void WritePiecesColored(std::uint16_t attribute, std::initializer_list<std::string_view> pieces)
 {
-    // Under the other conventions standard output is no console for people.
-    if (!resultFileName.empty() || convention != Convention::Quelvar)
+    if (!ConsoleCarriesTheVerdict())
         return;
     ShownText shown(platform::StandardOutputIsTerminal());
     SetConsoleColor(attribute);
@@ -91,6 +97,36 @@ void WritePiecesColored(std::uint16_t attribute, std::initializer_list<std::stri
         shown.Write(piece);
     shown.Finish();
     SetConsoleColor(plainColor);
+}
+
+// The comment in grey and its blank, a block at a time, so that a comment
+// of gigabytes is never held. Returns the stream of a stretch that could
+// not be read again, or null.
+const InStream* WriteCommentColored(const std::vector<CommentPiece>& comment)
+{
+    if (!ConsoleCarriesTheVerdict())
+        return nullptr;
+    ShownText shown(platform::StandardOutputIsTerminal());
+    SetConsoleColor(plainColor);
+    const InStream* unread =
+        WriteCommentBlocks(comment, [&shown](std::string_view block) { shown.Write(block); });
+    shown.Write(" ");
+    shown.Finish();
+    SetConsoleColor(plainColor);
+    return unread;
+}
+
+// A stretch of a comment that cannot be read again is the failure its
+// stream would report on reading it.
+[[noreturn]] void ReportUnreadable(const InStream& stream)
+{
+    stream.Report(Fail, "Read error" + stream.Name());
+}
+
+bool HasStretch(const std::vector<CommentPiece>& comment)
+{
+    return std::any_of(comment.begin(), comment.end(),
+                       [](const CommentPiece& piece) { return piece.stream != nullptr; });
 }
 
 // Set aside at start-up for the report of running out of memory: the C
@@ -113,13 +149,15 @@ constexpr std::size_t memoryReserveSize = 16384;
     // The reserve covers the few small strings that the feedback files of
     // the other conventions need.
     if (convention != Convention::Quelvar)
-        ReportByConvention(Fail, styles[Fail].text, message);
+        ReportByConvention(Fail, styles[Fail].text, {CommentPiece(message)});
     std::fflush(stdout);
     BeepOnce();
     // Written first, so that a file that cannot take it leaves the whole
     // line to the console; clear() frees nothing and allocates nothing.
+    const InStream* unread = nullptr;
     if (!resultFileName.empty() &&
-        !WriteResultFile(resultFileName, xmlResult, Fail, styles[Fail].text, message))
+        !WriteResultFile(resultFileName, xmlResult, Fail, styles[Fail].text,
+                         {CommentPiece(message)}, unread))
         resultFileName.clear();
     WritePiecesColored(styles[Fail].color, {styles[Fail].text});
     WritePiecesColored(plainColor, {message, " "});
@@ -152,13 +190,27 @@ void WriteColored(std::uint16_t attribute, std::string_view text)
 
 void ReportVerdict(unsigned char code, const std::string& comment)
 {
+    ReportVerdict(code, std::vector<CommentPiece>{CommentPiece(comment)});
+}
+
+void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
+{
     if (code == Accepted && !outputStream.AtEndAfterBlanks())
         ReportVerdict(ExtraOutput, comment);
     if (code > ExtraOutput)
         ReportVerdict(Fail, "What is the code ??? ");
+
+    // A stretch is read through before anything is told, so that a read
+    // error is the verdict, not the end of a verdict told in part. Each
+    // stretch costs one more read, from the system's cache.
+    if (code != ExtraOutput && HasStretch(comment))
+        if (const InStream* unread = WriteCommentBlocks(comment, [](std::string_view) {}))
+            ReportUnreadable(*unread);
+
+    const std::vector<CommentPiece> extraOutput{CommentPiece(extraOutputComment)};
+    const std::vector<CommentPiece>& written = code == ExtraOutput ? extraOutput : comment;
     if (convention != Convention::Quelvar)
-        ReportByConvention(code, styles[code].text,
-                           code == ExtraOutput ? extraOutputComment : std::string_view(comment));
+        ReportByConvention(code, styles[code].text, written);
 
     // Whatever the program printed itself comes before the verdict line.
     std::fflush(stdout);
@@ -167,19 +219,22 @@ void ReportVerdict(unsigned char code, const std::string& comment)
     WriteColored(styles[code].color, styles[code].text);
 
     std::string_view text = styles[code].text;
-    std::string_view written = comment;
-    if (code == ExtraOutput) {
+    if (code == ExtraOutput)
         code = PresentationError;
-        written = extraOutputComment;
-    }
-    if (!resultFileName.empty() &&
-        !WriteResultFile(resultFileName, xmlResult, code, text, written)) {
-        // Told on the console, so that the result file is never tried twice.
-        resultFileName.clear();
-        ReportVerdict(Fail, "Can not write to Result file");
+    if (!resultFileName.empty()) {
+        const InStream* unread = nullptr;
+        if (!WriteResultFile(resultFileName, xmlResult, code, text, written, unread)) {
+            // A file cut short since the check: the Fail replaces the record.
+            if (unread != nullptr)
+                ReportUnreadable(*unread);
+            // Told on the console, so that the result file is never tried twice.
+            resultFileName.clear();
+            ReportVerdict(Fail, "Can not write to Result file");
+        }
     }
 
-    WritePiecesColored(plainColor, {written, " "});
+    if (const InStream* unread = WriteCommentColored(written))
+        ReportUnreadable(*unread);
     platform::WriteStandardOutput("\r\n");
     if (code == Fail)
         platform::ExitProcess(Fail);

@@ -1,6 +1,7 @@
 // Running out of memory is a failure of the verifier like any other: compare
-// runs under a small address-space limit on tokens that need more than it,
-// held whole for a wrong answer or, from a pipe, while they agree.
+// runs under a small address-space limit on tokens that need more than it:
+// an answer through a pipe cannot be read again, so its token is held, whole
+// for a wrong answer's comment or while it agrees with the output's.
 #include "harness.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ using harness::ResultForm;
 
 // A limit that leaves compare room to start and to compare short tokens,
 // and tokens that take more than it the moment they are held.
-constexpr int limitKiB = 16384;
+constexpr int limitKiB = 8192;
 constexpr std::size_t tokenSize = std::size_t{12} << 20;
 
 const std::string staleResult = ".Quelvar Result Number = 0\r\n"
@@ -63,8 +64,8 @@ TEST(OutOfMemory, IsAFailOnEveryChannel)
          "at 2 expected: B, found: A", 1},
         {"short tokens, piped", "1 xb", "1 xa", true,
          "wrong answer at 2 expected: XB, found: XA \r\n", "at 2 expected: XB, found: XA", 1},
-        // A wrong answer holds both of its tokens whole.
-        {"two long tokens", "1 b" + tail, "1 a" + tail, false, "FAIL " + oom + " \r\n", oom, 3},
+        // A wrong answer's comment holds a piped answer's token whole.
+        {"two long tokens", "1 b" + tail, "1 a" + tail, true, "FAIL " + oom + " \r\n", oom, 3},
         // A piped answer is kept while its token agrees with the output's.
         {"a long piped token", "1 " + tail + "b", "1 " + tail + "a", true, "FAIL " + oom + " \r\n",
          oom, 3},
@@ -117,7 +118,7 @@ TEST(OutOfMemory, WithAResultFileThatCannotBeWrittenIsToldOnTheConsole)
     scratch.Write("in.txt", "");
     scratch.Write("ans.txt", "1 b" + tail);
     scratch.Write("out.txt", "1 a" + tail);
-    harness::Run run = RunLimited(scratch, false, {"/dev/full"});
+    harness::Run run = RunLimited(scratch, true, {"/dev/full"});
     EXPECT_EQ(run.out, "FAIL Out of memory \r\n");
     EXPECT_EQ(run.exitCode, 3);
 }

@@ -138,7 +138,8 @@ TEST(Terminal, OutOfMemoryRingsAndIsRed)
     scratch.Write("ans.txt", "1 b" + tail);
     harness::Run run = RunOnTerminal(
         "/bin/sh", scratch.Dir(),
-        {"-c", "ulimit -v 16384 || exit 99; exec \"$0\" in.txt out.txt ans.txt", COMPARE});
+        {"-c", "ulimit -v 16384 || exit 99; cat ans.txt | \"$0\" in.txt out.txt /dev/stdin",
+         COMPARE});
     EXPECT_EQ(run.out, "\a\033[0;91mFAIL " + grey + grey + "Out of memory " + grey + "\r\n");
     EXPECT_EQ(run.exitCode, 3);
 }

@@ -12,6 +12,7 @@ std::int64_t ReadInteger(InStream& stream, std::int64_t low, std::int64_t high);
 std::string ReadLine(InStream& stream);
 [[noreturn]] void AcceptWhateverFollows(const std::string& comment);
 std::uint64_t CountLineFeeds(InStream& stream);
+void CheckTokenLength(std::uint64_t length);
 
 int main(int argc, char* argv[])
 {
@@ -32,6 +33,10 @@ int main(int argc, char* argv[])
     }
     if (piece == "rest")
         AcceptWhateverFollows("rest");
+    if (piece == "length") {
+        CheckTokenLength(std::stoull(inputStream.ReadToken(Blanks, Blanks)));
+        ReportVerdict(Accepted, "length");
+    }
     if (piece == "count")
         ReportVerdict(Accepted, std::to_string(CountLineFeeds(outputStream)));
     ReportVerdict(Fail, "no piece " + piece);

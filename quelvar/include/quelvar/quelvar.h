@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -127,6 +128,56 @@ void WriteColored(std::uint16_t attribute, std::string_view text);
 // "&" becomes "&amp;", "<" becomes "&lt;", bytes of 128 or more become "?".
 void WriteXmlEscaped(std::FILE* file, std::string_view text);
 
+// ---- Comments in pieces ---------------------------------------------------
+
+class InStream;
+
+// A piece of a comment given to ReportVerdict in pieces: bytes the caller
+// holds, or a stretch of a stream's file, read again from the open file
+// while the verdict is written, a block at a time, so that a contestant's
+// token of gigabytes is shown whole without being held. A piece owns no
+// bytes: the text of a text piece must live until ReportVerdict, which never
+// returns, is called.
+struct CommentPiece {
+    CommentPiece(std::string_view bytes) : text(bytes) {}
+    CommentPiece(const char* bytes) : text(bytes) {}
+    CommentPiece(const std::string& bytes) : text(bytes) {}
+
+    // `size` bytes of the stream's file from `offset`, an offset as
+    // InStream::Position gives it. Only a stream that CanReadAgain has them.
+    static CommentPiece Stretch(const InStream& stream, std::uint64_t offset, std::uint64_t size)
+    {
+        CommentPiece piece{std::string_view()};
+        piece.stream = &stream;
+        piece.offset = offset;
+        piece.length = size;
+        return piece;
+    }
+
+    // The same piece, shown through UpperAscii.
+    CommentPiece Upper() const
+    {
+        CommentPiece piece = *this;
+        piece.upper = true;
+        return piece;
+    }
+
+    std::uint64_t Size() const { return stream != nullptr ? length : text.size(); }
+
+    std::string_view text;             // the bytes of a text piece
+    const InStream* stream = nullptr;  // the stream of a stretch, null for text
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+    bool upper = false;
+};
+
+// ReportVerdict with the comment made of `comment`'s pieces in order, written
+// exactly as their bytes joined would be. Every stretch is read through once
+// before anything is written: one that cannot be read ends the run as its
+// stream's read error would ("Read error" and the name, Fail), and no other
+// verdict is told. Nothing proportional to a stretch is held.
+[[noreturn]] void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment);
+
 // ---- Input streams --------------------------------------------------------
 
 // Whose file a stream reads. A problem with the contestant's output is
@@ -183,6 +234,20 @@ public:
     // in `stopSet`, in which case the token may be empty.
     std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
 
+    // The offset in the file of the current character: the bytes passed so
+    // far. At the end, the length of the content.
+    std::uint64_t Position() const;
+
+    // True when the file is a regular file, which can be read again at any
+    // offset without moving the stream; false for a pipe or a terminal.
+    bool CanReadAgain() const { return canReadAgain_; }
+
+    // Reads a token as ReadToken does, but gives it as a comment piece. When
+    // the file can be read again the piece is the token's stretch and none of
+    // it is held; otherwise the token is stored in `kept`, which the piece
+    // shows, and costs its size.
+    CommentPiece ReadTokenPiece(const CharSet& skipSet, const CharSet& stopSet, std::string& kept);
+
     // For scanning in bulk: the current character and the bytes buffered
     // behind it, never a 26; empty exactly at the end.
     std::string_view Peek() const;
@@ -212,6 +277,9 @@ private:
     void ReleaseMemory();
     friend void ShutDown();
     friend bool IsReadByAStream(std::intptr_t file);
+    friend const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
+                                              const std::function<void(std::string_view)>& write);
+    std::ptrdiff_t ReadAgain(std::uint64_t offset, unsigned char* buffer, std::size_t size) const;
 
     unsigned char current_ = EndMarker;
     std::intptr_t file_ = -1;  // the platform's file handle, -1 when none
@@ -225,6 +293,10 @@ private:
     const unsigned char* next_ = nullptr;
     const unsigned char* end_ = nullptr;
     bool finished_ = true;
+    // The file offset of the buffer's first byte, and the bytes read there.
+    std::uint64_t bufferStart_ = 0;
+    std::size_t filled_ = 0;
+    bool canReadAgain_ = false;
 };
 
 extern InStream inputStream;   // argument 1, role InputFile

@@ -1,0 +1,66 @@
+// Comments in pieces: text the caller holds and stretches read again from
+// the streams' files, never more than a block of either in memory.
+#include "comment.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace quelvar {
+
+namespace {
+
+constexpr std::size_t blockSize = 64 * 1024;
+
+}  // namespace
+
+void UpperAsciiBytes(char* bytes, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        unsigned char byte = static_cast<unsigned char>(bytes[i]);
+        unsigned char lower = static_cast<unsigned char>(byte - 'a') < 26;
+        bytes[i] = static_cast<char>(byte ^ (lower << 5));
+    }
+}
+
+const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
+                                   const std::function<void(std::string_view)>& write)
+{
+    // Not on the stack: a verifier's own deep calls may be below it.
+    static const std::unique_ptr<char[]> block(new char[blockSize]);
+    for (const CommentPiece& piece : comment) {
+        if (piece.stream == nullptr) {
+            std::string_view text = piece.text;
+            if (!piece.upper) {
+                write(text);
+                continue;
+            }
+            while (!text.empty()) {
+                std::size_t size = std::min(text.size(), blockSize);
+                std::memcpy(block.get(), text.data(), size);
+                UpperAsciiBytes(block.get(), size);
+                write(std::string_view(block.get(), size));
+                text.remove_prefix(size);
+            }
+            continue;
+        }
+        for (std::uint64_t at = piece.offset, left = piece.length; left > 0;) {
+            std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, blockSize));
+            std::ptrdiff_t count =
+                piece.stream->ReadAgain(at, reinterpret_cast<unsigned char*>(block.get()), wanted);
+            // The stretch was content when it was read first: an end before its
+            // end means the file has been cut short since.
+            if (count <= 0)
+                return piece.stream;
+            std::size_t size = static_cast<std::size_t>(count);
+            if (piece.upper)
+                UpperAsciiBytes(block.get(), size);
+            write(std::string_view(block.get(), size));
+            at += size;
+            left -= size;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace quelvar

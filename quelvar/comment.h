@@ -1,0 +1,27 @@
+// Comments in pieces, delivered a block at a time to whatever writes them.
+#ifndef QUELVAR_COMMENT_H
+#define QUELVAR_COMMENT_H
+
+#include <quelvar/quelvar.h>
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace quelvar {
+
+// Calls `write` with the bytes of the comment in order, a block of at most
+// 64 KiB at a time, each piece upper-cased where it asks. Stops at a stretch
+// that cannot be read in full and returns its stream; null when every byte
+// was delivered.
+const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
+                                   const std::function<void(std::string_view)>& write);
+
+// UpperAscii in place, with no branch on the bytes, so that it runs at the
+// speed of memory.
+void UpperAsciiBytes(char* bytes, std::size_t size);
+
+}  // namespace quelvar
+
+#endif

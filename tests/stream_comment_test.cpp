@@ -1,0 +1,474 @@
+// The comment of a wrong answer on tokens far longer than the streams'
+// buffers: the same bytes on every console and in both result-file forms,
+// whether the files are regular files, read again through the descriptors
+// compare holds, or pipes, whose tokens are kept; and memory that does not
+// grow with the tokens.
+#include "harness.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Far longer than the stream buffer of any build, and than the 64 KiB in
+// which a comment is written.
+constexpr std::size_t tokenSize = 300007;
+
+// A token of `size` bytes in mixed case, with the bytes that the console,
+// the terminal and the XML form each treat in their own way.
+std::string Token(std::size_t size)
+{
+    const std::string alphabet = "abcXYZqrs&<>\"\x01\x7f\x9b\xc3\xa9~0\xc2\x85";
+    std::string token(size, ' ');
+    for (std::size_t i = 0; i < size; ++i)
+        token[i] = alphabet[(i * 7 + i / 5) % alphabet.size()];
+    return token;
+}
+
+// The case of every letter flipped: equal tokens once upper-cased.
+std::string Flipped(std::string text)
+{
+    for (char& c : text)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            c = static_cast<char>(c ^ 32);
+    return text;
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return text;
+}
+
+std::string Xml(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 32)
+            escaped += '.';
+        else if (byte == '&')
+            escaped += "&amp;";
+        else if (byte == '<')
+            escaped += "&lt;";
+        else if (byte >= 128)
+            escaped += '?';
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+// The length of the valid UTF-8 sequence of two bytes or more at `at`, or 0.
+std::size_t SequenceLength(const std::string& text, std::size_t at)
+{
+    auto byte = [&](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    };
+    unsigned char lead = byte(at);
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead < 0xC2 || lead > 0xF4)
+        return 0;
+    if (lead == 0xE0)
+        low = 0xA0;
+    else if (lead == 0xED)
+        high = 0x9F;
+    else if (lead == 0xF0)
+        low = 0x90;
+    else if (lead == 0xF4)
+        high = 0x8F;
+    if (byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
+            return 0;
+    return length;
+}
+
+// What a terminal is shown: control bytes, C1 bytes outside a valid
+// sequence and the characters U+0080 to U+009F each as one "?".
+std::string Masked(const std::string& text)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (std::size_t length = SequenceLength(text, i)) {
+            bool c1 = byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+            shown += c1 ? std::string("?") : text.substr(i, length);
+            i += length;
+            continue;
+        }
+        shown += byte < 32 || byte == 127 || (byte >= 128 && byte <= 159) ? '?' : text[i];
+        ++i;
+    }
+    return shown;
+}
+
+// ---- Running compare ------------------------------------------------------
+
+enum class Console { Pipe, File, Terminal };
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+};
+
+std::string ReadAll(int descriptor)
+{
+    std::string bytes;
+    char block[65536];
+    for (ssize_t count; (count = read(descriptor, block, sizeof block)) > 0;)
+        bytes.append(block, static_cast<std::size_t>(count));
+    return bytes;
+}
+
+int Wait(pid_t pid)
+{
+    int status;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+[[noreturn]] void Exec(const std::string& dir, const std::vector<std::string>& args)
+{
+    std::vector<char*> argv{const_cast<char*>(COMPARE)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    if (chdir(dir.c_str()) == 0)
+        execv(COMPARE, argv.data());
+    _exit(127);
+}
+
+// Runs compare in `dir` with standard input from /dev/null and its console
+// as `console` asks; `addressSpace`, when not 0, limits its address space.
+Outcome RunCompare(const std::string& dir, const std::vector<std::string>& args, Console console,
+                   rlim_t addressSpace = 0)
+{
+    Outcome outcome;
+    if (console == Console::Terminal) {
+        int terminal;
+        pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+        if (pid == 0) {
+            termios mode;
+            tcgetattr(STDOUT_FILENO, &mode);
+            cfmakeraw(&mode);
+            tcsetattr(STDOUT_FILENO, TCSANOW, &mode);
+            Exec(dir, args);
+        }
+        // The terminal reports EIO once compare has gone.
+        outcome.out = ReadAll(terminal);
+        close(terminal);
+        outcome.exitCode = Wait(pid);
+        return outcome;
+    }
+    const std::string file = dir + "/console.out";
+    int ends[2] = {-1, -1};
+    if (console == Console::Pipe && pipe(ends) != 0)
+        throw std::runtime_error("pipe");
+    pid_t pid = fork();
+    if (pid == 0) {
+        int in = open("/dev/null", O_RDONLY);
+        int out = console == Console::Pipe ? ends[1]
+                                           : open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0)
+            _exit(127);
+        if (addressSpace != 0) {
+            rlimit limit{addressSpace, addressSpace};
+            if (setrlimit(RLIMIT_AS, &limit) != 0)
+                _exit(127);
+        }
+        Exec(dir, args);
+    }
+    if (console == Console::Pipe) {
+        close(ends[1]);
+        outcome.out = ReadAll(ends[0]);
+        close(ends[0]);
+    }
+    outcome.exitCode = Wait(pid);
+    if (console == Console::File) {
+        std::ifstream written(file, std::ios::binary);
+        outcome.out.assign(std::istreambuf_iterator<char>(written), {});
+    }
+    return outcome;
+}
+
+// Writes `bytes` into a named pipe from a thread, once compare has opened
+// it, and closes it.
+class PipeFeeder {
+public:
+    PipeFeeder(std::string path, const std::string& bytes) : path_(std::move(path))
+    {
+        if (mkfifo(path_.c_str(), 0600) != 0)
+            throw std::runtime_error("mkfifo");
+        thread_ = std::thread([this, bytes] {
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+            int pipe = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+            for (std::size_t done = 0; pipe >= 0 && done < bytes.size();) {
+                ssize_t written = write(pipe, bytes.data() + done, bytes.size() - done);
+                if (written <= 0)
+                    break;
+                done += static_cast<std::size_t>(written);
+            }
+            close(pipe);
+        });
+    }
+
+    // Should compare never have opened the pipe, opening it here lets the
+    // writer's open return, and reading it lets its writes end.
+    ~PipeFeeder()
+    {
+        int drain = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (drain >= 0 && fcntl(drain, F_SETFL, 0) == 0)
+            for (char sink[4096]; read(drain, sink, sizeof sink) > 0;) {
+            }
+        thread_.join();
+        if (drain >= 0)
+            close(drain);
+    }
+
+private:
+    std::string path_;
+    std::thread thread_;
+};
+
+// ---- The comment, byte for byte ------------------------------------------
+
+struct TokenCase {
+    const char* name;
+    std::string answer;  // the token of pair 2 in each file
+    std::string output;
+};
+
+std::vector<TokenCase> TokenCases()
+{
+    const std::string token = Token(tokenSize);
+    const std::string flipped = Flipped(token);
+    std::string middle = flipped;
+    middle[tokenSize / 2] = '!';
+    std::string last = flipped;
+    last.back() = '!';
+    return {
+        {"first byte", token, "!" + flipped.substr(1)},
+        {"middle", token, middle},
+        {"last byte", token, last},
+        {"output a prefix of the answer", token, flipped.substr(0, tokenSize - 1000)},
+        {"answer a prefix of the output", token.substr(0, tokenSize - 1000), flipped},
+        {"short answer", "a", flipped},
+    };
+}
+
+enum class Piped { None, Output, Answer };
+
+// Writes the files of a case, "1 " and its token, the output's with other
+// blanks; the piped one, if any, goes through a named pipe instead.
+std::unique_ptr<PipeFeeder> WriteFiles(const harness::Scratch& scratch, const TokenCase& c,
+                                       Piped piped)
+{
+    scratch.Write("in.txt", "");
+    const std::string answer = "1 " + c.answer + "\n";
+    const std::string output = "\r\n1\t\t" + c.output + "\r\n";
+    std::unique_ptr<PipeFeeder> feeder;
+    if (piped == Piped::Answer)
+        feeder = std::make_unique<PipeFeeder>(scratch.Path("ans.txt"), answer);
+    else
+        scratch.Write("ans.txt", answer);
+    if (piped == Piped::Output)
+        feeder = std::make_unique<PipeFeeder>(scratch.Path("out.txt"), output);
+    else
+        scratch.Write("out.txt", output);
+    return feeder;
+}
+
+const std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
+
+TEST(StreamComment, ShowsBothTokensWholeOnEveryConsoleAndInEveryResultForm)
+{
+    const std::string grey = "\033[0m";
+    for (Piped piped : {Piped::None, Piped::Output, Piped::Answer}) {
+        for (const TokenCase& c : TokenCases()) {
+            const std::string comment =
+                "at 2 expected: " + Upper(c.answer) + ", found: " + Upper(c.output);
+            const std::string name =
+                std::string(c.name) + ", piped " + std::to_string(static_cast<int>(piped));
+            struct Run {
+                Console console;
+                std::vector<std::string> extra;
+                std::string out;
+                std::optional<std::string> result;
+                int exitCode;
+            } runs[] = {
+                {Console::Pipe, {}, "wrong answer " + comment + " \r\n", std::nullopt, 1},
+                {Console::File, {}, "wrong answer " + comment + " \r\n", std::nullopt, 1},
+                {Console::Terminal,
+                 {},
+                 "\033[0;91mwrong answer " + grey + grey + Masked(comment) + " " + grey + "\r\n" +
+                     grey,
+                 std::nullopt,
+                 1},
+                {Console::Pipe,
+                 {"res.txt"},
+                 "\r\n",
+                 ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n"
+                 ".Check Comments = " +
+                     comment + "\r\n",
+                 0},
+                {Console::Pipe,
+                 {"res.txt", "-appes"},
+                 "\r\n",
+                 "<result outcome = \"wrong-answer\">" + Xml(comment) + "</result>\r\n",
+                 0},
+            };
+            for (const Run& run : runs) {
+                harness::Scratch scratch;
+                std::vector<std::string> all = args;
+                all.insert(all.end(), run.extra.begin(), run.extra.end());
+                Outcome outcome;
+                {
+                    auto feeder = WriteFiles(scratch, c, piped);
+                    outcome = RunCompare(scratch.Dir(), all, run.console);
+                }
+                const std::string what = name + ", console " +
+                                         std::to_string(static_cast<int>(run.console)) +
+                                         ", arguments " + std::to_string(all.size());
+                // Compared whole: a failure would print megabytes.
+                EXPECT_TRUE(outcome.out == run.out) << what << ": " << outcome.out.size()
+                                                    << " bytes, " << run.out.size() << " expected";
+                EXPECT_TRUE(scratch.Read("res.txt") == run.result) << what;
+                EXPECT_EQ(outcome.exitCode, run.exitCode) << what;
+            }
+        }
+    }
+}
+
+// ---- Memory ---------------------------------------------------------------
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELVAR_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELVAR_SANITIZED 1
+#endif
+#endif
+
+// A token more than twice the address space compare is given: were the
+// comment held, the run could not even hold one of its tokens.
+TEST(StreamComment, NeedsNoMemoryForTheTokens)
+{
+#ifdef QUELVAR_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit allows";
+#else
+    constexpr rlim_t limit = rlim_t{16} << 20;
+    constexpr std::size_t size = std::size_t{40} << 20;
+    const std::string token = Token(size);
+    std::string last = token;
+    last.back() = '!';
+    const struct {
+        const char* name;
+        std::string answer, output;
+    } cases[] = {
+        {"output one long token", "a", token},
+        {"both one long token", token, last},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("ans.txt", c.answer);
+        scratch.Write("out.txt", c.output);
+        Outcome outcome = RunCompare(scratch.Dir(), {"in.txt", "out.txt", "ans.txt", "res.txt"},
+                                     Console::Pipe, limit);
+        EXPECT_EQ(outcome.out, "\r\n") << c.name;
+        EXPECT_EQ(outcome.exitCode, 0) << c.name;
+        EXPECT_TRUE(scratch.Read("res.txt") ==
+                    ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n"
+                    ".Check Comments = at 1 expected: " +
+                        Upper(c.answer) + ", found: " + Upper(c.output) + "\r\n")
+            << c.name;
+    }
+#endif
+}
+
+// ---- The answer is read through its descriptor ----------------------------
+
+// The state letter of process `pid` in /proc ('S' while it waits).
+char State(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t name = line.rfind(')');
+    return name == std::string::npos || name + 2 >= line.size() ? '?' : line[name + 2];
+}
+
+// compare is held, waiting for the rest of its output through a pipe, once
+// it has opened the answer and compared the bytes it had; meanwhile the
+// answer's name is taken by another file. The comment still shows the
+// answer that compare opened.
+TEST(StreamComment, ReadsTheAnswerAgainThroughItsOpenFile)
+{
+    const std::string token = Token(tokenSize);
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", token);
+    ASSERT_EQ(mkfifo(scratch.Path("out.pipe").c_str(), 0600), 0);
+    int pipe = open(scratch.Path("out.pipe").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(pipe, 0);
+    const std::string first = Flipped(token.substr(0, 1000));
+    ASSERT_EQ(write(pipe, first.data(), first.size()), static_cast<ssize_t>(first.size()));
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(pipe);
+        close(ends[0]);
+        if (dup2(ends[1], STDOUT_FILENO) < 0)
+            _exit(127);
+        Exec(scratch.Dir(), {"in.txt", "out.pipe", "ans.txt"});
+    }
+    close(ends[1]);
+    // Waiting in a read of the pipe, which it has emptied: the only wait of
+    // a run, which comes after the answer was opened.
+    for (int waiting = -1; !(State(pid) == 'S' && waiting == 0);) {
+        ASSERT_EQ(ioctl(pipe, FIONREAD, &waiting), 0);
+        ASSERT_NE(State(pid), 'Z') << "compare ended before its output did";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(rename(scratch.Path("ans.txt").c_str(), scratch.Path("old.txt").c_str()), 0);
+    scratch.Write("ans.txt", "other");
+    ASSERT_EQ(unlink(scratch.Path("old.txt").c_str()), 0);
+    const std::string rest = Flipped(token.substr(1000, tokenSize - 1001)) + "!";
+    for (std::size_t done = 0; done < rest.size();) {
+        ssize_t written = write(pipe, rest.data() + done, rest.size() - done);
+        ASSERT_GT(written, 0);
+        done += static_cast<std::size_t>(written);
+    }
+    close(pipe);
+    std::string out = ReadAll(ends[0]);
+    close(ends[0]);
+    EXPECT_EQ(Wait(pid), 1);
+    std::string upper = Upper(token);
+    upper.back() = '!';
+    EXPECT_TRUE(out ==
+                "wrong answer at 1 expected: " + Upper(token) + ", found: " + upper + " \r\n")
+        << out.substr(0, 200);
+}
+
+}  // namespace
