@@ -3,68 +3,20 @@
 // as a redirected file and through a pipe.
 #include "harness.h"
 
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
 #include <ostream>
 #include <random>
-#include <signal.h>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 using namespace std::string_literals;
 
 namespace {
-
-// Feeds `bytes` into the named pipe `path`, which it makes, from a thread.
-class FifoFeeder {
-public:
-    FifoFeeder(std::string path, std::string bytes) : path_(std::move(path))
-    {
-        if (mkfifo(path_.c_str(), 0600) != 0)
-            throw std::runtime_error("mkfifo " + path_);
-        thread_ = std::thread([this, bytes] { Feed(bytes); });
-    }
-
-    // Should the program never have opened the pipe, opening it here lets
-    // the writer's open return.
-    ~FifoFeeder()
-    {
-        int drain = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (drain >= 0 && fcntl(drain, F_SETFL, 0) == 0)
-            for (char sink[4096]; read(drain, sink, sizeof sink) > 0;) {
-            }
-        thread_.join();
-        if (drain >= 0)
-            close(drain);
-    }
-
-private:
-    void Feed(const std::string& bytes)
-    {
-        // A reader that stops early must fail the write, not end the test.
-        sigset_t pipeSignal;
-        sigemptyset(&pipeSignal);
-        sigaddset(&pipeSignal, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-        int pipe = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-        for (std::size_t done = 0; done < bytes.size();) {
-            ssize_t written = write(pipe, bytes.data() + done, bytes.size() - done);
-            if (written <= 0)
-                break;
-            done += static_cast<std::size_t>(written);
-        }
-        close(pipe);
-    }
-
-    std::string path_;
-    std::thread thread_;
-};
 
 enum class Feed { File, Pipe };
 
@@ -98,7 +50,7 @@ Seen RunIcpc(const char* program, const std::string& input, const std::string& o
         run = harness::RunProgram(program, args, scratch.Dir(),
                                   {harness::Stdin::FromPath, scratch.Write("out.txt", output)});
     } else {
-        FifoFeeder feeder(scratch.Path("out.pipe"), output);
+        harness::FifoWriter feeder(scratch.Path("out.pipe"), output);
         run = harness::RunProgram(program, args, scratch.Dir(),
                                   {harness::Stdin::FromPath, scratch.Path("out.pipe")});
     }
@@ -127,7 +79,7 @@ Seen RunCms(const char* program, const std::string& input, const std::optional<s
             scratch.Write("out.txt", *output);
         run = harness::RunProgram(program, args, scratch.Dir(), harness::Stdin{});
     } else {
-        FifoFeeder feeder(scratch.Path("out.txt"), output.value_or(""));
+        harness::FifoWriter feeder(scratch.Path("out.txt"), output.value_or(""));
         run = harness::RunProgram(program, args, scratch.Dir(), harness::Stdin{});
     }
     return {run.exitCode, run.out, run.err, std::nullopt, std::nullopt, std::nullopt};

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace harness {
@@ -94,6 +95,28 @@ Verdict RunVerifier(const std::string& program, const Files& files, ResultForm f
 // for any other user they stay as they are.
 void RunAsNobodyIfRoot(const Scratch& scratch, std::string& program,
                        std::vector<std::string>& args);
+
+// Makes a named pipe and feeds it from a thread, a piece per write, then
+// closes it: a verifier reads the pipe as the file it is named as.
+class FifoWriter {
+public:
+    FifoWriter(std::string path, std::vector<std::string> pieces);
+    FifoWriter(std::string path, std::string bytes)
+        : FifoWriter(std::move(path), std::vector<std::string>{std::move(bytes)})
+    {
+    }
+    // Waits for the writer. Should the verifier never have opened the pipe,
+    // reading it here lets the writer's open return and its writes end.
+    ~FifoWriter();
+    FifoWriter(const FifoWriter&) = delete;
+    FifoWriter& operator=(const FifoWriter&) = delete;
+
+private:
+    void Feed(const std::vector<std::string>& pieces) const;
+
+    std::string path_;
+    std::thread thread_;
+};
 #endif
 
 }  // namespace harness

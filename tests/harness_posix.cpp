@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +95,48 @@ void RunAsNobodyIfRoot(const Scratch& scratch, std::string& program, std::vector
                                std::filesystem::copy_options::overwrite_existing);
     args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", "./verifier"});
     program = "/usr/bin/setpriv";
+}
+
+FifoWriter::FifoWriter(std::string path, std::vector<std::string> pieces) : path_(std::move(path))
+{
+    if (mkfifo(path_.c_str(), 0600) != 0)
+        throw std::runtime_error("mkfifo " + path_);
+    thread_ = std::thread([this, pieces] { Feed(pieces); });
+}
+
+FifoWriter::~FifoWriter()
+{
+    int drain = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (drain >= 0 && fcntl(drain, F_SETFL, 0) == 0)
+        for (char sink[4096]; read(drain, sink, sizeof sink) > 0;) {
+        }
+    thread_.join();
+    if (drain >= 0)
+        close(drain);
+}
+
+void FifoWriter::Feed(const std::vector<std::string>& pieces) const
+{
+    // A reader that has gone must fail the write, not end the test.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+    int pipe = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (pipe < 0)
+        return;
+    for (const std::string& piece : pieces) {
+        std::size_t done = 0;
+        while (done < piece.size()) {
+            ssize_t written = write(pipe, piece.data() + done, piece.size() - done);
+            if (written <= 0)
+                break;
+            done += static_cast<std::size_t>(written);
+        }
+        if (done < piece.size())
+            break;
+    }
+    close(pipe);
 }
 
 }  // namespace harness

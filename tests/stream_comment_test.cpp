@@ -16,7 +16,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -207,48 +206,6 @@ Outcome RunCompare(const std::string& dir, const std::vector<std::string>& args,
     return outcome;
 }
 
-// Writes `bytes` into a named pipe from a thread, once compare has opened
-// it, and closes it.
-class PipeFeeder {
-public:
-    PipeFeeder(std::string path, const std::string& bytes) : path_(std::move(path))
-    {
-        if (mkfifo(path_.c_str(), 0600) != 0)
-            throw std::runtime_error("mkfifo");
-        thread_ = std::thread([this, bytes] {
-            sigset_t pipeSignal;
-            sigemptyset(&pipeSignal);
-            sigaddset(&pipeSignal, SIGPIPE);
-            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-            int pipe = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-            for (std::size_t done = 0; pipe >= 0 && done < bytes.size();) {
-                ssize_t written = write(pipe, bytes.data() + done, bytes.size() - done);
-                if (written <= 0)
-                    break;
-                done += static_cast<std::size_t>(written);
-            }
-            close(pipe);
-        });
-    }
-
-    // Should compare never have opened the pipe, opening it here lets the
-    // writer's open return, and reading it lets its writes end.
-    ~PipeFeeder()
-    {
-        int drain = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (drain >= 0 && fcntl(drain, F_SETFL, 0) == 0)
-            for (char sink[4096]; read(drain, sink, sizeof sink) > 0;) {
-            }
-        thread_.join();
-        if (drain >= 0)
-            close(drain);
-    }
-
-private:
-    std::string path_;
-    std::thread thread_;
-};
-
 // ---- The comment, byte for byte ------------------------------------------
 
 struct TokenCase {
@@ -279,19 +236,19 @@ enum class Piped { None, Output, Answer };
 
 // Writes the files of a case, "1 " and its token, the output's with other
 // blanks; the piped one, if any, goes through a named pipe instead.
-std::unique_ptr<PipeFeeder> WriteFiles(const harness::Scratch& scratch, const TokenCase& c,
-                                       Piped piped)
+std::unique_ptr<harness::FifoWriter> WriteFiles(const harness::Scratch& scratch, const TokenCase& c,
+                                                Piped piped)
 {
     scratch.Write("in.txt", "");
     const std::string answer = "1 " + c.answer + "\n";
     const std::string output = "\r\n1\t\t" + c.output + "\r\n";
-    std::unique_ptr<PipeFeeder> feeder;
+    std::unique_ptr<harness::FifoWriter> feeder;
     if (piped == Piped::Answer)
-        feeder = std::make_unique<PipeFeeder>(scratch.Path("ans.txt"), answer);
+        feeder = std::make_unique<harness::FifoWriter>(scratch.Path("ans.txt"), answer);
     else
         scratch.Write("ans.txt", answer);
     if (piped == Piped::Output)
-        feeder = std::make_unique<PipeFeeder>(scratch.Path("out.txt"), output);
+        feeder = std::make_unique<harness::FifoWriter>(scratch.Path("out.txt"), output);
     else
         scratch.Write("out.txt", output);
     return feeder;
