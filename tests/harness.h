@@ -96,6 +96,11 @@ Verdict RunVerifier(const std::string& program, const Files& files, ResultForm f
 void RunAsNobodyIfRoot(const Scratch& scratch, std::string& program,
                        std::vector<std::string>& args);
 
+// Runs `program` in `dir` with its standard output on a raw terminal, so
+// that the line discipline adds no carriage returns of its own.
+Run RunOnTerminal(const char* program, const std::string& dir,
+                  const std::vector<std::string>& args);
+
 // Makes a named pipe and feeds it from a thread, a piece per write, then
 // closes it: a verifier reads the pipe as the file it is named as.
 class FifoWriter {

@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -95,6 +97,35 @@ void RunAsNobodyIfRoot(const Scratch& scratch, std::string& program, std::vector
                                std::filesystem::copy_options::overwrite_existing);
     args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", "./verifier"});
     program = "/usr/bin/setpriv";
+}
+
+Run RunOnTerminal(const char* program, const std::string& dir, const std::vector<std::string>& args)
+{
+    int terminal;
+    pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        termios mode;
+        tcgetattr(STDOUT_FILENO, &mode);
+        cfmakeraw(&mode);
+        tcsetattr(STDOUT_FILENO, TCSANOW, &mode);
+        std::vector<char*> argv{const_cast<char*>(program)};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        if (chdir(dir.c_str()) == 0)
+            execv(program, argv.data());
+        _exit(127);
+    }
+    Run run;
+    char block[4096];
+    // The terminal reports EIO once the program has gone.
+    for (ssize_t count; (count = read(terminal, block, sizeof block)) > 0;)
+        run.out.append(block, static_cast<std::size_t>(count));
+    close(terminal);
+    int status;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
 
 FifoWriter::FifoWriter(std::string path, std::vector<std::string> pieces) : path_(std::move(path))

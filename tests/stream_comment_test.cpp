@@ -9,13 +9,11 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -160,20 +158,8 @@ Outcome RunCompare(const std::string& dir, const std::vector<std::string>& args,
 {
     Outcome outcome;
     if (console == Console::Terminal) {
-        int terminal;
-        pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
-        if (pid == 0) {
-            termios mode;
-            tcgetattr(STDOUT_FILENO, &mode);
-            cfmakeraw(&mode);
-            tcsetattr(STDOUT_FILENO, TCSANOW, &mode);
-            Exec(dir, args);
-        }
-        // The terminal reports EIO once compare has gone.
-        outcome.out = ReadAll(terminal);
-        close(terminal);
-        outcome.exitCode = Wait(pid);
-        return outcome;
+        harness::Run run = harness::RunOnTerminal(COMPARE, dir, args);
+        return {run.exitCode, run.out};
     }
     const std::string file = dir + "/console.out";
     int ends[2] = {-1, -1};

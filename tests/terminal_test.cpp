@@ -5,44 +5,8 @@
 #include "terminal_mask.h"
 
 #include <gtest/gtest.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
-
-// Runs `program` in `dir` with its standard output on a raw terminal, so
-// that the line discipline adds no carriage returns of its own.
-harness::Run RunOnTerminal(const char* program, const std::string& dir,
-                           const std::vector<std::string>& args)
-{
-    int terminal;
-    pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
-    if (pid == 0) {
-        termios mode;
-        tcgetattr(STDOUT_FILENO, &mode);
-        cfmakeraw(&mode);
-        tcsetattr(STDOUT_FILENO, TCSANOW, &mode);
-        std::vector<char*> argv{const_cast<char*>(program)};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        if (chdir(dir.c_str()) == 0)
-            execv(program, argv.data());
-        _exit(127);
-    }
-    harness::Run run;
-    char block[4096];
-    // The terminal reports EIO once the program has gone.
-    for (ssize_t count; (count = read(terminal, block, sizeof block)) > 0;)
-        run.out.append(block, static_cast<std::size_t>(count));
-    close(terminal);
-    int status;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 struct TerminalCase {
     const char* script;
@@ -69,7 +33,8 @@ TEST(Terminal, ColoursEachPieceAndRingsOnFail)
     for (const TerminalCase& c : cases) {
         scratch.Write("in.txt", c.script);
         scratch.Write("out.txt", c.output);
-        harness::Run run = RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt"});
+        harness::Run run =
+            harness::RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt"});
         EXPECT_EQ(run.out, c.expected) << c.script;
         EXPECT_EQ(run.exitCode, c.exitCode) << c.script;
     }
@@ -81,7 +46,7 @@ TEST(Terminal, AResultFileLeavesOnlyTheLineEnd)
     scratch.Write("in.txt", "verdict 1");
     scratch.Write("out.txt", "");
     harness::Run run =
-        RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt", "res.txt"});
+        harness::RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt", "res.txt"});
     EXPECT_EQ(run.out, "\r\n\033[0m");
     EXPECT_EQ(run.exitCode, 0);
 }
@@ -96,7 +61,8 @@ TEST(Terminal, AColourChangeComesAfterTheVerifiersOwnOutput)
     scratch.Write("in.txt", "rest out print color 12 rest ans print colored 11");
     scratch.Write("out.txt", "first ");
     scratch.Write("ans.txt", "second ");
-    harness::Run run = RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt"});
+    harness::Run run =
+        harness::RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt"});
     EXPECT_EQ(run.out, "first \033[0;91msecond \033[0;96m" + grey + "\033[0;92mok " + grey + grey +
                            " " + grey + "\r\n" + grey);
     EXPECT_EQ(run.exitCode, 0);
@@ -118,7 +84,8 @@ TEST(Terminal, SetsForegroundAndBackground)
     scratch.Write("ans.txt", "");
     for (const auto& c : cases) {
         scratch.Write("in.txt", std::string("color ") + c.attribute + " verdict 1");
-        harness::Run run = RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt"});
+        harness::Run run =
+            harness::RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt"});
         EXPECT_EQ(run.out,
                   c.sequence + "\033[0;91mwrong answer " + grey + grey + " " + grey + "\r\n" + grey)
             << c.attribute;
@@ -136,7 +103,7 @@ TEST(Terminal, OutOfMemoryRingsAndIsRed)
     scratch.Write("in.txt", "");
     scratch.Write("out.txt", "1 a" + tail);
     scratch.Write("ans.txt", "1 b" + tail);
-    harness::Run run = RunOnTerminal(
+    harness::Run run = harness::RunOnTerminal(
         "/bin/sh", scratch.Dir(),
         {"-c", "ulimit -v 16384 || exit 99; cat ans.txt | \"$0\" in.txt out.txt /dev/stdin",
          COMPARE});
@@ -235,7 +202,7 @@ TEST(Terminal, ShowsC1ControlsAsQuestionMarksAndValidUtf8AsItIs)
         scratch.Write("out.txt", "");
         scratch.Write("ans.txt", c.bytes);
         const std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
-        harness::Run terminal = RunOnTerminal(PROBE, scratch.Dir(), args);
+        harness::Run terminal = harness::RunOnTerminal(PROBE, scratch.Dir(), args);
         EXPECT_EQ(terminal.out, ProbeLine(c.shown)) << c.name;
         harness::Run pipe = harness::RunProgram(PROBE, args, scratch.Dir());
         EXPECT_EQ(pipe.out, "ok " + c.bytes + " \r\n") << c.name;
@@ -308,7 +275,7 @@ TEST(Terminal, ShowsTheControlBytesOfACommentAsQuestionMarks)
         scratch.Write("out.txt", c.output);
         scratch.Write("ans.txt", c.answer);
         const std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
-        harness::Run terminal = RunOnTerminal(c.program, scratch.Dir(), args);
+        harness::Run terminal = harness::RunOnTerminal(c.program, scratch.Dir(), args);
         EXPECT_EQ(terminal.out,
                   c.color + c.verdict + grey + grey + c.shown + " " + grey + "\r\n" + grey)
             << c.name;
@@ -326,7 +293,7 @@ TEST(Terminal, LeavesTheResultFileByteForByte)
     scratch.Write("out.txt", "");
     scratch.Write("ans.txt", ControlBytes());
     harness::Run run =
-        RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt", "res.txt"});
+        harness::RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt", "res.txt"});
     EXPECT_EQ(run.out, "\r\n" + grey);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(scratch.Read("res.txt"), ".Quelvar Result Number = 1\r\n"
