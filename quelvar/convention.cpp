@@ -56,6 +56,17 @@ bool SendComment(const std::vector<CommentPiece>& comment, const ByteSink& sink)
     return sent && unread == nullptr;
 }
 
+void WriteFailToStandardError(std::string_view verdictText,
+                              const std::vector<CommentPiece>& comment)
+{
+    platform::WriteStandardError(verdictText);
+    SendComment(comment, [](std::string_view bytes) {
+        platform::WriteStandardError(bytes);
+        return true;
+    });
+    platform::WriteStandardError("\n");
+}
+
 void CloseStreams()
 {
     inputStream.Close();

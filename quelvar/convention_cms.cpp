@@ -112,12 +112,7 @@ void ReportCms(unsigned char code, std::string_view verdictText,
                const std::vector<CommentPiece>& comment)
 {
     if (code == Fail) {
-        platform::WriteStandardError(verdictText);
-        SendComment(comment, [](std::string_view bytes) {
-            platform::WriteStandardError(bytes);
-            return true;
-        });
-        platform::WriteStandardError("\n");
+        WriteFailToStandardError(verdictText, comment);
         platform::ExitProcess(failCode);
     }
     bool accepted = code == Accepted;

@@ -70,12 +70,7 @@ void ReportIcpc(unsigned char code, std::string_view verdictText,
 {
     if (code == Fail) {
         // Standard error first: it is there even when the directory is not.
-        platform::WriteStandardError(verdictText);
-        SendComment(comment, [](std::string_view bytes) {
-            platform::WriteStandardError(bytes);
-            return true;
-        });
-        platform::WriteStandardError("\n");
+        WriteFailToStandardError(verdictText, comment);
         if (!feedbackDirectory.empty())
             WriteFeedback("judgeerror.txt", verdictText, comment);
         platform::ExitProcess(failCode);
