@@ -32,7 +32,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -274,12 +273,6 @@ private:
     void Begin();
     void LoadNext();
     void Refill();
-    void ReleaseMemory();
-    friend void ShutDown();
-    friend bool IsReadByAStream(std::intptr_t file);
-    friend const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
-                                              const std::function<void(std::string_view)>& write);
-    std::ptrdiff_t ReadAgain(std::uint64_t offset, unsigned char* buffer, std::size_t size) const;
 
     unsigned char current_ = EndMarker;
     std::intptr_t file_ = -1;  // the platform's file handle, -1 when none
@@ -348,7 +341,8 @@ extern bool xmlResult;
 // as given.
 void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar);
 
-// Releases the library's strings and buffers; runs at process exit.
+// Releases the strings of the run settings; runs at process exit, before
+// the three streams are destroyed, which gives back their files and buffers.
 void ShutDown();
 
 }  // namespace quelvar
