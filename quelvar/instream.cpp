@@ -109,7 +109,7 @@ void InStream::Refill()
     current_ = EndMarker;
     if (finished_)
         return;
-    std::ptrdiff_t count = platform::Read(file_, buffer_.get(), bufferSize);
+    std::ptrdiff_t count = QUELVAR_SYSTEM(Read)(file_, buffer_.get(), bufferSize);
     if (count < 0)
         Report(Fail, "Read error" + name_);
     bufferStart_ += filled_;
