@@ -118,4 +118,31 @@ TEST(Seam, ResultFileThatFailsBeepsOnce)
         ExpectRun(c);
 }
 
+// A read that fails half way through a file is a Fail charged to its
+// stream, however much of the file has been compared; the file holds more
+// after the failing read, which must never reach the verdict.
+TEST(Seam, ReadErrorsHalfWayAreAFailOfTheirStream)
+{
+    const std::string outputFails = "{beep}{12}FAIL {7}{7}Read errorout.txt {7}\r\n";
+    const std::string answerFails = "{beep}{12}FAIL {7}{7}Read errorans.txt (ans.txt) {7}\r\n";
+    const SeamCase cases[] = {
+        {"output after two tokens", SEAM_COMPARE, "", "1 2 3", "1 2 3", Result::None, "4:out.txt",
+         outputFails, std::nullopt, 3},
+        {"output inside a token", SEAM_COMPARE, "", "1 23", "1 2", Result::None, "3:out.txt",
+         outputFails, std::nullopt, 3},
+        {"answer after two tokens", SEAM_COMPARE, "", "1 2 3", "1 2 3", Result::None, "4:ans.txt",
+         answerFails, std::nullopt, 3},
+        {"answer inside its first token", SEAM_COMPARE, "", "12", "123", Result::None, "2:ans.txt",
+         answerFails, std::nullopt, 3},
+        // compare never reads its input: the probe reads its script there.
+        {"input inside the script", SEAM_PROBE, "token blanks blanks out verdict 1", "a", "",
+         Result::None, "10:in.txt", "{beep}{12}FAIL {7}{7}Read errorin.txt (in.txt) {7}\r\n",
+         std::nullopt, 3},
+        {"output to a result file", SEAM_COMPARE, "", "1 2 3", "1 2 3", Result::File, "4:out.txt",
+         "{beep}\r\n", PlainResult(3, "FAIL ", "Read errorout.txt"), 3},
+    };
+    for (const SeamCase& c : cases)
+        ExpectRun(c);
+}
+
 }  // namespace
