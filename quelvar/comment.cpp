@@ -2,6 +2,8 @@
 // the streams' files, never more than a block of either in memory.
 #include "comment.h"
 
+#include "streams.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -47,7 +49,7 @@ const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
         for (std::uint64_t at = piece.offset, left = piece.length; left > 0;) {
             std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, blockSize));
             std::ptrdiff_t count =
-                piece.stream->ReadAgain(at, reinterpret_cast<unsigned char*>(block.get()), wanted);
+                ReadAgain(*piece.stream, at, reinterpret_cast<unsigned char*>(block.get()), wanted);
             // The stretch was content when it was read first: an end before its
             // end means the file has been cut short since.
             if (count <= 0)

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #ifndef QUELVAR_BUFFER_SIZE
 #define QUELVAR_BUFFER_SIZE 65536
@@ -17,6 +19,23 @@ namespace {
 
 constexpr std::size_t bufferSize = QUELVAR_BUFFER_SIZE;
 static_assert(bufferSize > 0, "the stream buffer needs room for a byte");
+
+// The open files of the streams, by stream. Never destroyed: a verifier's
+// own stream may close its file in a static destructor that runs after a
+// static table would be gone.
+std::vector<std::pair<const InStream*, platform::File>>& OpenFiles()
+{
+    static auto* const files = new std::vector<std::pair<const InStream*, platform::File>>;
+    return *files;
+}
+
+platform::File FileOf(const InStream& stream)
+{
+    for (const auto& [holder, file] : OpenFiles())
+        if (holder == &stream)
+            return file;
+    return platform::noFile;
+}
 
 }  // namespace
 
@@ -66,9 +85,11 @@ void InStream::OpenStandardInput(const std::string& name, StreamRole role)
     Begin();
 }
 
-// Sets up the buffer over a file just opened and loads the first character.
+// Registers a file just opened, sets up the buffer over it and loads the
+// first character.
 void InStream::Begin()
 {
+    OpenFiles().emplace_back(this, file_);
     if (!buffer_)
         buffer_.reset(new unsigned char[bufferSize]);
     next_ = end_ = buffer_.get();
@@ -88,7 +109,7 @@ void InStream::Refill()
     current_ = EndMarker;
     if (finished_)
         return;
-    std::ptrdiff_t count = platform::Read(file_, buffer_.get(), bufferSize);
+    std::ptrdiff_t count = QUELVAR_SYSTEM(Read)(file_, buffer_.get(), bufferSize);
     if (count < 0)
         Report(Fail, "Read error" + name_);
     bufferStart_ += filled_;
@@ -185,14 +206,6 @@ CommentPiece InStream::ReadTokenPiece(const CharSet& skipSet, const CharSet& sto
     return CommentPiece::Stretch(*this, start, Position() - start);
 }
 
-std::ptrdiff_t InStream::ReadAgain(std::uint64_t offset, unsigned char* buffer,
-                                   std::size_t size) const
-{
-    if (file_ == platform::noFile || !canReadAgain_)
-        return -1;
-    return platform::ReadAt(file_, offset, buffer, size);
-}
-
 std::string_view InStream::Peek() const
 {
     if (AtEnd())
@@ -220,23 +233,31 @@ void InStream::Close()
 {
     if (file_ == platform::noFile)
         return;
+    auto& files = OpenFiles();
+    // Missing only when the run ran out of memory as the file was registered.
+    auto entry = std::find_if(files.begin(), files.end(),
+                              [this](const auto& open) { return open.first == this; });
+    if (entry != files.end())
+        files.erase(entry);
     platform::Close(file_);
     file_ = platform::noFile;
 }
 
-void InStream::ReleaseMemory()
-{
-    std::string().swap(name_);
-    buffer_.reset();
-    next_ = end_ = nullptr;
-}
-
 bool IsReadByAStream(platform::File file)
 {
-    for (const InStream* stream : {&inputStream, &outputStream, &answerStream})
-        if (stream->file_ != platform::noFile && platform::SameFile(file, stream->file_))
+    for (const auto& [holder, held] : OpenFiles())
+        if (platform::SameFile(file, held))
             return true;
     return false;
+}
+
+std::ptrdiff_t ReadAgain(const InStream& stream, std::uint64_t offset, unsigned char* buffer,
+                         std::size_t size)
+{
+    platform::File file = FileOf(stream);
+    if (file == platform::noFile || !stream.CanReadAgain())
+        return -1;
+    return platform::ReadAt(file, offset, buffer, size);
 }
 
 }  // namespace quelvar

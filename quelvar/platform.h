@@ -115,6 +115,24 @@ struct ProcessExit {
 };
 [[noreturn]] void ExitProcess(int code);
 
+// The services that a test stands in for, so that it can record the colours
+// and the tone of a run and make a read fail with no real console and no
+// failing disk, are called through QUELVAR_SYSTEM. A test build of the library
+// (QUELVAR_PLATFORM_SEAM) calls them through these pointers, which start at
+// the real functions and which a test program sets before main; in every
+// other build they are direct calls.
+#ifdef QUELVAR_PLATFORM_SEAM
+struct Seam {
+    decltype(&platform::Read) Read = &platform::Read;
+    decltype(&platform::SetTextAttribute) SetTextAttribute = &platform::SetTextAttribute;
+    decltype(&platform::Beep) Beep = &platform::Beep;
+};
+inline Seam seam;
+#define QUELVAR_SYSTEM(name) (::quelvar::platform::seam.name)
+#else
+#define QUELVAR_SYSTEM(name) (::quelvar::platform::name)
+#endif
+
 }  // namespace quelvar::platform
 
 #endif

@@ -64,8 +64,6 @@ void ShutDown()
     for (std::string& name : streamFileNames)
         std::string().swap(name);
     std::vector<std::string>().swap(extraArguments);
-    for (InStream* stream : {&inputStream, &outputStream, &answerStream})
-        stream->ReleaseMemory();
 }
 
 }  // namespace quelvar

@@ -4,13 +4,27 @@
 
 #include "platform.h"
 
+#include <quelvar/quelvar.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace quelvar {
 
-// True when `file` is a file that one of the streams holds open, which the
-// result file must never overwrite.
+// instream.cpp keeps the handle of every stream's open file for the library
+// alone: a verifier sees no handle, which it could close or move under its
+// stream.
+
+// True when `file` is a file that a stream holds open, which the result
+// file must never overwrite.
 bool IsReadByAStream(platform::File file);
+
+// Reads up to `size` bytes of the stream's file from `offset`, without
+// moving the stream: the count, 0 at the end of the file, -1 on a read
+// error or when the stream holds no file that can be read again.
+std::ptrdiff_t ReadAgain(const InStream& stream, std::uint64_t offset, unsigned char* buffer,
+                         std::size_t size);
 
 // Arguments 1 to 3, recorded by StartUp before any stream opens: a run can
 // end before the later streams open, and their files must still never

@@ -40,7 +40,7 @@ void BeepOnce()
 {
     static bool sounded = false;
     if (!sounded)
-        platform::Beep();
+        QUELVAR_SYSTEM(Beep)();
     sounded = true;
 }
 
@@ -180,7 +180,7 @@ void SetConsoleColor(std::uint16_t attribute)
         return;
     // What the program printed itself is in the colour that held while it did.
     std::fflush(stdout);
-    platform::SetTextAttribute(attribute);
+    QUELVAR_SYSTEM(SetTextAttribute)(attribute);
 }
 
 void WriteColored(std::uint16_t attribute, std::string_view text)

@@ -1,24 +1,16 @@
-// compare in a world that fails around it: files whose reading fails
-// half-way, result files that cannot be written, and a standard output that
-// is closed, broken or full.
+// compare in a world that fails around it: files that cannot be read,
+// result files that cannot be written, and a standard output that is
+// closed, broken or full.
 #include "harness.h"
 
-#include <atomic>
-#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sstream>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <termios.h>
-#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -44,126 +36,8 @@ std::string PlainResult(int code, const std::string& text, const std::string& co
 
 // ---- Read errors ----------------------------------------------------------
 
-// True when this process has a child and every child sleeps. A verifier
-// that has read all there was and goes on sleeping waits for more to read.
-bool ChildSleeps()
-{
-    bool any = false;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::ifstream stat(entry->path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        std::size_t name = line.rfind(')');
-        if (name == std::string::npos)
-            continue;  // no process, or one that has gone
-        std::istringstream fields(line.substr(name + 1));
-        char state = 0;
-        pid_t parent = 0;
-        if (!(fields >> state >> parent) || parent != getpid())
-            continue;
-        if (state != 'S')
-            return false;
-        any = true;
-    }
-    return any;
-}
-
-// A terminal whose other side the test holds: its bytes can be read, and
-// once that side closes, the next read fails with an I/O error.
-class HungUpTerminal {
-public:
-    explicit HungUpTerminal(const std::string& bytes)
-    {
-        if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0)
-            throw std::runtime_error("openpty");
-        // A verifier that inherited this side would keep the terminal up.
-        fcntl(master_, F_SETFD, FD_CLOEXEC);
-        fcntl(slave_, F_SETFD, FD_CLOEXEC);
-        termios mode;
-        tcgetattr(slave_, &mode);
-        cfmakeraw(&mode);
-        tcsetattr(slave_, TCSANOW, &mode);
-        name_ = ttyname(slave_);
-        if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-            throw std::runtime_error("write to the terminal");
-        // The bytes reach the reading side a moment later.
-        while (Waiting() < static_cast<int>(bytes.size()))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
-    ~HungUpTerminal()
-    {
-        runOver_ = true;
-        if (hangUp_.joinable())
-            hangUp_.join();
-        if (master_ >= 0)
-            close(master_);
-        close(slave_);
-    }
-
-    const std::string& Name() const { return name_; }
-
-    // Closes this side once the reader has taken every byte and waits for
-    // more, so that the read it waits in fails: a read begun after the close
-    // would see the end instead. Gives up once the run is over without that.
-    void HangUpOnceRead()
-    {
-        hangUp_ = std::thread([this] {
-            while (!(Waiting() == 0 && ChildSleeps()) && !runOver_)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            close(master_);
-            master_ = -1;
-        });
-    }
-
-private:
-    // The bytes that the reading side holds and nobody has read yet.
-    int Waiting() const
-    {
-        int waiting = 0;
-        if (ioctl(slave_, FIONREAD, &waiting) != 0)
-            throw std::runtime_error("FIONREAD");
-        return waiting;
-    }
-
-    int master_ = -1;
-    int slave_ = -1;
-    std::string name_;
-    std::atomic<bool> runOver_ = false;
-    std::thread hangUp_;
-};
-
-TEST(ReadErrors, HalfWayAreAFailOfTheirStream)
-{
-    struct Case {
-        const char* name;
-        bool outputFails;       // or the answer
-        std::string delivered;  // what the failing file gives before its error
-        std::string other;      // the content of the other file
-    } cases[] = {
-        {"output after two tokens", true, "1 2 ", "1 2 3"},
-        {"output inside a token", true, "1 2", "1 2"},
-        {"answer after two tokens", false, "1 2 ", "1 2 3"},
-        {"answer inside its first token", false, "12", "12"},
-    };
-    for (const Case& c : cases) {
-        harness::Scratch scratch;
-        scratch.Write("in.txt", "");
-        scratch.Write("other.txt", c.other);
-        HungUpTerminal terminal(c.delivered);
-        const std::string& failing = terminal.Name();
-        std::vector<std::string> args{"in.txt", c.outputFails ? failing : "other.txt",
-                                      c.outputFails ? "other.txt" : failing};
-        terminal.HangUpOnceRead();
-        harness::Run run = harness::RunProgram(COMPARE, args, scratch.Dir());
-        std::string charged = c.outputFails ? "" : " (" + failing + ")";
-        EXPECT_EQ(run.out, "FAIL Read error" + failing + charged + " \r\n") << c.name;
-        EXPECT_EQ(run.exitCode, 3) << c.name;
-    }
-}
-
+// A read that fails at the start of a file; seam_test.cpp has reads that
+// fail half way through one.
 TEST(ReadErrors, ReachTheResultFile)
 {
     harness::Scratch scratch;

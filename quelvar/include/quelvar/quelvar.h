@@ -32,7 +32,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -41,7 +40,7 @@
 
 namespace quelvar {
 
-// ---- Byte sets ------------------------------------------------------------
+// ---- Byte sets (this header; UpperAscii in startup.cpp) --------------------
 
 // A set of byte values, tested with one table lookup.
 class CharSet {
@@ -86,7 +85,7 @@ inline constexpr unsigned char EndMarker = 26;
 // Maps a to z to A to Z and leaves every other byte as it is.
 std::string UpperAscii(std::string text);
 
-// ---- Verdicts -------------------------------------------------------------
+// ---- Verdicts (verdict.cpp) ------------------------------------------------
 
 enum Outcome : unsigned char {
     Accepted = 0,           // "ok ", exit code 0
@@ -110,8 +109,9 @@ inline constexpr std::string_view outcomeNames[8] = {
 
 // Sets the text attribute (Windows console colours: 7 grey, 10 light green,
 // 11 light cyan, 12 light red) of standard output; ignored when it is no
-// console or terminal. Flushes the C library's stdout first, so that what
-// the program printed there comes out in the colour it was printed in.
+// console or terminal, and under the Icpc and Cms conventions. Flushes the
+// C library's stdout first, so that what the program printed there comes out
+// in the colour it was printed in.
 void SetConsoleColor(std::uint16_t attribute);
 
 // Writes `text` to standard output in colour `attribute`, then returns to 7,
@@ -120,15 +120,18 @@ void SetConsoleColor(std::uint16_t attribute);
 // bytes in a comment cannot steer the jury's terminal: bytes below 32 and 127,
 // bytes 128 to 159 outside a valid UTF-8 sequence, and the UTF-8 forms of
 // U+0080 to U+009F (one "?" each); other valid UTF-8 and other bytes stay.
-// Does nothing when a result file is named: the file carries the verdict.
+// Does nothing when a result file is named, since the file carries the
+// verdict, and under the Icpc and Cms conventions.
 void WriteColored(std::uint16_t attribute, std::string_view text);
+
+// ---- XML for the verifier's own files (xml_escape.cpp) ---------------------
 
 // Writes `text` to a C stream of the verifier's own, for an XML element's
 // content (as in the XML result file): bytes below 32 become ".",
 // "&" becomes "&amp;", "<" becomes "&lt;", bytes of 128 or more become "?".
 void WriteXmlEscaped(std::FILE* file, std::string_view text);
 
-// ---- Comments in pieces ---------------------------------------------------
+// ---- Comments in pieces (verdict.cpp, comment.cpp) -------------------------
 
 class InStream;
 
@@ -144,7 +147,8 @@ struct CommentPiece {
     CommentPiece(const std::string& bytes) : text(bytes) {}
 
     // `size` bytes of the stream's file from `offset`, an offset as
-    // InStream::Position gives it. Only a stream that CanReadAgain has them.
+    // InStream::Position gives it. Only a stream that CanReadAgain, and has
+    // not been closed when the verdict is written, has them.
     static CommentPiece Stretch(const InStream& stream, std::uint64_t offset, std::uint64_t size)
     {
         CommentPiece piece{std::string_view()};
@@ -178,7 +182,7 @@ struct CommentPiece {
 // verdict is told. Nothing proportional to a stretch is held.
 [[noreturn]] void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment);
 
-// ---- Input streams --------------------------------------------------------
+// ---- Input streams (instream.cpp) ------------------------------------------
 
 // Whose file a stream reads. A problem with the contestant's output is
 // reported as the caller asks; one with the jury's input or answer is Fail.
@@ -263,8 +267,9 @@ public:
     // Closes the file, if one is open.
     void Close();
 
-    // True while the stream holds a file: false when its file could not be
-    // opened (a missing input or answer reads as empty) and after Close.
+    // True while the stream holds a file: false before Open, when its file
+    // could not be opened (a missing input or answer reads as empty) and
+    // after Close.
     bool IsOpen() const { return file_ != -1; }
 
     const std::string& Name() const { return name_; }
@@ -274,12 +279,6 @@ private:
     void Begin();
     void LoadNext();
     void Refill();
-    void ReleaseMemory();
-    friend void ShutDown();
-    friend bool IsReadByAStream(std::intptr_t file);
-    friend const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
-                                              const std::function<void(std::string_view)>& write);
-    std::ptrdiff_t ReadAgain(std::uint64_t offset, unsigned char* buffer, std::size_t size) const;
 
     unsigned char current_ = EndMarker;
     std::intptr_t file_ = -1;  // the platform's file handle, -1 when none
@@ -303,7 +302,7 @@ extern InStream inputStream;   // argument 1, role InputFile
 extern InStream outputStream;  // argument 2, role OutputFile
 extern InStream answerStream;  // argument 3, role AnswerFile
 
-// ---- Start-up and run settings --------------------------------------------
+// ---- Conventions (convention.cpp) ------------------------------------------
 
 // The testing system's convention: its command line and how it is told the
 // verdict. The outcomes, streams and messages are the same under each.
@@ -333,6 +332,8 @@ extern std::vector<std::string> extraArguments;
 // other rules (say, case-sensitive tokens) is never judged by these.
 void RefuseExtraArguments();
 
+// ---- Start-up and run settings (startup.cpp) -------------------------------
+
 // Argument 4; empty when the console carries the verdict.
 extern std::string resultFileName;
 // Argument 5 was -appes (in any case): the result file is XML.
@@ -348,7 +349,8 @@ extern bool xmlResult;
 // as given.
 void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar);
 
-// Releases the library's strings and buffers; runs at process exit.
+// Releases the strings of the run settings; runs at process exit, before
+// the three streams are destroyed, which gives back their files and buffers.
 void ShutDown();
 
 }  // namespace quelvar

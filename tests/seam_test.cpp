@@ -1,0 +1,148 @@
+// What a run does to the console and to its reads, seen through the
+// library's platform seam (seam_hooks.cpp) on every system: the text
+// attributes of a run in order, with the bytes written between them, the
+// tone, and reads that fail half way through a file.
+#include "harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+enum class Result { None, File, Directory };
+
+struct SeamCase {
+    const char* name;
+    const char* program;  // SEAM_PROBE or SEAM_COMPARE
+    std::string input, output, answer;
+    Result result;          // res.txt: not named, a file, or a directory
+    std::string readError;  // QUELVAR_TEST_READ_ERROR, or empty for none
+    std::string out;
+    std::optional<std::string> resultFile;
+    int exitCode;
+};
+
+void SetReadError(const std::string& setting)
+{
+#ifdef _WIN32
+    _putenv_s("QUELVAR_TEST_READ_ERROR", setting.c_str());
+#else
+    if (setting.empty())
+        unsetenv("QUELVAR_TEST_READ_ERROR");
+    else
+        setenv("QUELVAR_TEST_READ_ERROR", setting.c_str(), 1);
+#endif
+}
+
+void ExpectRun(const SeamCase& c)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", c.input);
+    scratch.Write("out.txt", c.output);
+    scratch.Write("ans.txt", c.answer);
+    std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
+    if (c.result == Result::Directory)
+        std::filesystem::create_directory(std::filesystem::u8path(scratch.Path("res.txt")));
+    if (c.result != Result::None)
+        args.push_back("res.txt");
+    SetReadError(c.readError);
+    harness::Run run = harness::RunProgram(c.program, args, scratch.Dir());
+    SetReadError("");
+    EXPECT_EQ(run.out, c.out) << c.name;
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+    if (c.result != Result::Directory) {
+        EXPECT_EQ(scratch.Read("res.txt"), c.resultFile) << c.name;
+    }
+}
+
+std::string PlainResult(int code, const std::string& text, const std::string& comment)
+{
+    return ".Quelvar Result Number = " + std::to_string(code) +
+           "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " + comment + "\r\n";
+}
+
+// Each verdict in its colour, 7 after each coloured piece and, but for a
+// Fail, once more at the very end; the probe's comment is "[a]".
+TEST(Seam, ColoursOfEveryVerdictInOrder)
+{
+    const SeamCase cases[] = {
+        {"accepted", SEAM_PROBE, "token blanks blanks out", "a", "", Result::None, "",
+         "{10}ok {7}{7}[a] {7}\r\n{7}", std::nullopt, 0},
+        {"wrong answer", SEAM_PROBE, "token blanks blanks out verdict 1", "a", "", Result::None, "",
+         "{12}wrong answer {7}{7}[a] {7}\r\n{7}", std::nullopt, 1},
+        {"presentation error", SEAM_PROBE, "token blanks blanks out verdict 2", "a", "",
+         Result::None, "", "{12}wrong output format {7}{7}[a] {7}\r\n{7}", std::nullopt, 2},
+        {"fail", SEAM_PROBE, "token blanks blanks out verdict 3", "a", "", Result::None, "",
+         "{beep}{12}FAIL {7}{7}[a] {7}\r\n", std::nullopt, 3},
+        {"extra output", SEAM_PROBE, "token blanks blanks out", "a b", "", Result::None, "",
+         "{11}wrong output format {7}{7}Extra information in output file {7}\r\n{7}", std::nullopt,
+         2},
+        {"extra output asked for", SEAM_PROBE, "token blanks blanks out verdict 4", "a", "",
+         Result::None, "",
+         "{11}wrong output format {7}{7}Extra information in output file {7}\r\n{7}", std::nullopt,
+         2},
+        // What the verifier printed through the C library comes out before
+        // the next colour.
+        {"printed text before each colour", SEAM_PROBE,
+         "token blanks blanks out print color 13 token blanks blanks out print verdict 1", "a b",
+         "", Result::None, "", "[a]{13}[b]{12}wrong answer {7}{7} {7}\r\n{7}", std::nullopt, 1},
+        {"colored text", SEAM_PROBE, "token blanks blanks out colored 14", "a", "", Result::None,
+         "", "{14}[a]{7}{10}ok {7}{7} {7}\r\n{7}", std::nullopt, 0},
+        // The result file carries the verdict: no colour but the last 7.
+        {"wrong answer to a result file", SEAM_PROBE, "token blanks blanks out verdict 1", "a", "",
+         Result::File, "", "\r\n{7}", PlainResult(1, "wrong answer ", "[a]"), 0},
+        {"fail to a result file", SEAM_PROBE, "token blanks blanks out verdict 3", "a", "",
+         Result::File, "", "{beep}\r\n", PlainResult(3, "FAIL ", "[a]"), 3},
+    };
+    for (const SeamCase& c : cases)
+        ExpectRun(c);
+}
+
+// A result file that cannot be written is a second Fail, on the console;
+// the tone sounds once for the run.
+TEST(Seam, ResultFileThatFailsBeepsOnce)
+{
+    const std::string cannotWrite = "{12}FAIL {7}{7}Can not write to Result file {7}\r\n";
+    const SeamCase cases[] = {
+        {"after a fail", SEAM_PROBE, "verdict 3", "", "", Result::Directory, "",
+         "{beep}" + cannotWrite, std::nullopt, 3},
+        {"after a wrong answer", SEAM_PROBE, "verdict 1", "", "", Result::Directory, "",
+         "{beep}" + cannotWrite, std::nullopt, 3},
+        {"after an acceptance", SEAM_PROBE, "", "", "", Result::Directory, "",
+         "{beep}" + cannotWrite, std::nullopt, 3},
+    };
+    for (const SeamCase& c : cases)
+        ExpectRun(c);
+}
+
+// A read that fails half way through a file is a Fail charged to its
+// stream, however much of the file has been compared; the file holds more
+// after the failing read, which must never reach the verdict.
+TEST(Seam, ReadErrorsHalfWayAreAFailOfTheirStream)
+{
+    const std::string outputFails = "{beep}{12}FAIL {7}{7}Read errorout.txt {7}\r\n";
+    const std::string answerFails = "{beep}{12}FAIL {7}{7}Read errorans.txt (ans.txt) {7}\r\n";
+    const SeamCase cases[] = {
+        {"output after two tokens", SEAM_COMPARE, "", "1 2 3", "1 2 3", Result::None, "4:out.txt",
+         outputFails, std::nullopt, 3},
+        {"output inside a token", SEAM_COMPARE, "", "1 23", "1 2", Result::None, "3:out.txt",
+         outputFails, std::nullopt, 3},
+        {"answer after two tokens", SEAM_COMPARE, "", "1 2 3", "1 2 3", Result::None, "4:ans.txt",
+         answerFails, std::nullopt, 3},
+        {"answer inside its first token", SEAM_COMPARE, "", "12", "123", Result::None, "2:ans.txt",
+         answerFails, std::nullopt, 3},
+        // compare never reads its input: the probe reads its script there.
+        {"input inside the script", SEAM_PROBE, "token blanks blanks out verdict 1", "a", "",
+         Result::None, "10:in.txt", "{beep}{12}FAIL {7}{7}Read errorin.txt (in.txt) {7}\r\n",
+         std::nullopt, 3},
+        {"output to a result file", SEAM_COMPARE, "", "1 2 3", "1 2 3", Result::File, "4:out.txt",
+         "{beep}\r\n", PlainResult(3, "FAIL ", "Read errorout.txt"), 3},
+    };
+    for (const SeamCase& c : cases)
+        ExpectRun(c);
+}
+
+}  // namespace
