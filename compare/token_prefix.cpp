@@ -4,6 +4,9 @@
 
 namespace {
 
+// A piped token's bytes are kept in pieces of 1 MiB: big enough that a
+// token of gigabytes needs few of them, small enough that the last one's
+// unused room costs little.
 constexpr std::size_t pieceSize = 1 << 20;
 
 }  // namespace

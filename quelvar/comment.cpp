@@ -12,6 +12,8 @@ namespace quelvar {
 
 namespace {
 
+// A stretch is read again in blocks of the size the streams read in by
+// default: large enough for few system calls, small beside any memory limit.
 constexpr std::size_t blockSize = 64 * 1024;
 
 }  // namespace

@@ -73,6 +73,7 @@ public:
     }
 
 private:
+    // The masked copy lives on the stack: a page of it is plenty.
     static constexpr std::size_t blockSize = 4096;
     bool terminal_;
     TerminalMask mask_;
