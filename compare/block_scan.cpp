@@ -56,22 +56,65 @@ std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::si
     return done;
 }
 
-std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size)
+#if defined(QUELVAR_HAVE_AVX2)
+bool CpuHasAvx2()
+{
+    return __builtin_cpu_supports("avx2");
+}
+#endif
+
+namespace trailing_token {
+
+std::size_t Portable(const unsigned char* block, std::size_t size)
+{
+    std::size_t start = size;
+    while (start > 0 && !IsBlank(block[start - 1]))
+        --start;
+    return size - start;
+}
+
+#if defined(QUELVAR_HAVE_SSE2)
+std::size_t Sse2(const unsigned char* block, std::size_t size)
 {
     std::size_t end = size;
-#if defined(QUELVAR_HAVE_SSE2)
-    // A long token is walked back sixteen bytes at a time.
     while (end >= 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + end - 16));
         if (_mm_movemask_epi8(BlankMask(v)) != 0)
             break;
         end -= 16;
     }
+    return size - end + Portable(block, end);
+}
 #endif
-    std::size_t start = end;
-    while (start > 0 && !IsBlank(block[start - 1]))
-        --start;
-    return size - start;
+
+#if defined(QUELVAR_HAVE_AVX2)
+__attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std::size_t size)
+{
+    std::size_t end = size;
+    while (end >= 32) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + end - 32));
+        if (_mm256_movemask_epi8(BlankMask256(v)) != 0)
+            break;
+        end -= 32;
+    }
+    return size - end + Sse2(block, end);
+}
+#endif
+
+}  // namespace trailing_token
+
+std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size)
+{
+#if defined(QUELVAR_HAVE_AVX2)
+    static const bool avx2 = CpuHasAvx2();
+    if (avx2)
+        return trailing_token::Avx2(block, size);
+#endif
+#if defined(QUELVAR_HAVE_SSE2)
+    return trailing_token::Sse2(block, size);
+#else
+    return trailing_token::Portable(block, size);
+#endif
 }
 
 namespace token_starts {
@@ -146,11 +189,6 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std
     }
     return count + Sse2(block + i, size - i, i == 0 ? afterBlank : carry != 0);
 }
-
-bool CpuHasAvx2()
-{
-    return __builtin_cpu_supports("avx2");
-}
 #endif
 
 }  // namespace token_starts
@@ -158,7 +196,7 @@ bool CpuHasAvx2()
 std::size_t CountTokenStarts(const unsigned char* block, std::size_t size, bool afterBlank)
 {
 #if defined(QUELVAR_HAVE_AVX2)
-    static const bool avx2 = token_starts::CpuHasAvx2();
+    static const bool avx2 = CpuHasAvx2();
     if (avx2)
         return token_starts::Avx2(block, size, afterBlank);
 #endif

@@ -28,8 +28,24 @@ std::size_t Sse2(const unsigned char* block, std::size_t size, bool afterBlank);
 #endif
 #if defined(QUELVAR_HAVE_AVX2)
 std::size_t Avx2(const unsigned char* block, std::size_t size, bool afterBlank);
-bool CpuHasAvx2();
 #endif
 }  // namespace token_starts
+
+// TrailingTokenLength likewise. A token of megabytes is walked back whole,
+// so each kernel goes back a vector at a time and leaves the last few bytes
+// to a narrower one.
+namespace trailing_token {
+std::size_t Portable(const unsigned char* block, std::size_t size);
+#if defined(QUELVAR_HAVE_SSE2)
+std::size_t Sse2(const unsigned char* block, std::size_t size);
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+std::size_t Avx2(const unsigned char* block, std::size_t size);
+#endif
+}  // namespace trailing_token
+
+#if defined(QUELVAR_HAVE_AVX2)
+bool CpuHasAvx2();
+#endif
 
 #endif

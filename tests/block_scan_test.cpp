@@ -71,6 +71,7 @@ Normalized ReferenceNormalize(const unsigned char* text, std::size_t size, unsig
 // ---- The kernels under test ------------------------------------------------
 
 using TokenStarts = std::size_t (*)(const unsigned char*, std::size_t, bool);
+using TrailingToken = std::size_t (*)(const unsigned char*, std::size_t);
 using Normalizer = Normalized (*)(const unsigned char*, std::size_t, unsigned char*, std::size_t,
                                   bool);
 
@@ -88,10 +89,24 @@ std::vector<Named<TokenStarts>> TokenStartKernels()
     kernels.push_back({"Sse2", token_starts::Sse2});
 #endif
 #if defined(QUELVAR_HAVE_AVX2)
-    if (token_starts::CpuHasAvx2())
+    if (CpuHasAvx2())
         kernels.push_back({"Avx2", token_starts::Avx2});
 #endif
     kernels.push_back({"CountTokenStarts", CountTokenStarts});
+    return kernels;
+}
+
+std::vector<Named<TrailingToken>> TrailingTokenKernels()
+{
+    std::vector<Named<TrailingToken>> kernels{{"Portable", trailing_token::Portable}};
+#if defined(QUELVAR_HAVE_SSE2)
+    kernels.push_back({"Sse2", trailing_token::Sse2});
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+    if (CpuHasAvx2())
+        kernels.push_back({"Avx2", trailing_token::Avx2});
+#endif
+    kernels.push_back({"TrailingTokenLength", TrailingTokenLength});
     return kernels;
 }
 
@@ -183,15 +198,29 @@ TEST(BlockScan, TokenStartKernelsAgreeWithTheReference)
     }
 }
 
+// Long tokens, with one blank at every place, make each kernel walk back
+// whole vectors and hand over to the next at every point.
 TEST(BlockScan, TrailingTokenLengthAgreesWithTheReference)
 {
     std::mt19937 random(11);
+    const auto kernels = TrailingTokenKernels();
     for (std::size_t size = 0; size < 300; ++size) {
         for (unsigned density : blankDensities) {
             Placed block = Place(RandomBytes(random, size, density), random() % 16);
-            EXPECT_EQ(TrailingTokenLength(block.data, size),
-                      ReferenceTrailingTokenLength(block.data, size))
-                << "size " << size << " density " << density;
+            std::size_t expected = ReferenceTrailingTokenLength(block.data, size);
+            for (const auto& k : kernels)
+                EXPECT_EQ(k.kernel(block.data, size), expected)
+                    << k.name << " size " << size << " density " << density;
+        }
+        // One blank, at every place, in a block of token bytes.
+        std::vector<unsigned char> bytes = RandomBytes(random, size, 0);
+        for (std::size_t blank = 0; blank < size; ++blank) {
+            std::vector<unsigned char> one = bytes;
+            one[blank] = blankBytesOfTest[random() % sizeof blankBytesOfTest];
+            Placed block = Place(one, random() % 16);
+            for (const auto& k : kernels)
+                EXPECT_EQ(k.kernel(block.data, size), size - 1 - blank)
+                    << k.name << " size " << size << " blank at " << blank;
         }
     }
 }
