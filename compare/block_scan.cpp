@@ -23,6 +23,26 @@ int PopCount(std::uint64_t bits)
 #endif
 }
 
+#if defined(QUELVAR_HAVE_SSE2)
+// The vector kernels' masks of matching bytes: where the first one fails.
+int TrailingZeros(unsigned bits)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctz(bits);
+#else
+    int count = 0;
+    for (; (bits & 1) == 0; bits >>= 1)
+        ++count;
+    return count;
+#endif
+}
+#endif
+
+unsigned char Upper(unsigned char byte)
+{
+    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - ('a' - 'A')) : byte;
+}
+
 // Bytes of the tail that no whole vector covers, one at a time.
 std::size_t CountBytes(const unsigned char* block, std::size_t size, bool afterBlank)
 {
@@ -54,6 +74,92 @@ std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::si
     while (a[done] == b[done])
         ++done;
     return done;
+}
+
+namespace caseless_prefix {
+
+std::size_t Portable(const unsigned char* a, const unsigned char* b, std::size_t size)
+{
+    std::size_t i = 0;
+    while (i < size) {
+        if (size - i >= 8 && std::memcmp(a + i, b + i, 8) == 0)
+            i += 8;
+        else if (Upper(a[i]) == Upper(b[i]))
+            ++i;
+        else
+            break;
+    }
+    return i;
+}
+
+// Two bytes match when they are equal, or differ in the case bit alone and
+// the first is a letter once that bit is set: then both are the same letter.
+#if defined(QUELVAR_HAVE_SSE2)
+std::size_t Sse2(const unsigned char* a, const unsigned char* b, std::size_t size)
+{
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1);
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) {
+        __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        __m128i differ = _mm_xor_si128(va, vb);
+        // Signed compares: bytes of 128 and above are negative, never letters.
+        __m128i lower = _mm_or_si128(va, caseBit);
+        __m128i letter =
+            _mm_and_si128(_mm_cmpgt_epi8(lower, beforeA), _mm_cmpgt_epi8(afterZ, lower));
+        __m128i match = _mm_or_si128(_mm_cmpeq_epi8(differ, _mm_setzero_si128()),
+                                     _mm_and_si128(_mm_cmpeq_epi8(differ, caseBit), letter));
+        unsigned matches = static_cast<unsigned>(_mm_movemask_epi8(match));
+        if (matches != 0xFFFFu)
+            return i + static_cast<std::size_t>(TrailingZeros(~matches));
+    }
+    return i + Portable(a + i, b + i, size - i);
+}
+#endif
+
+#if defined(QUELVAR_HAVE_AVX2)
+__attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* a, const unsigned char* b,
+                                                 std::size_t size)
+{
+    const __m256i caseBit = _mm256_set1_epi8(0x20);
+    const __m256i beforeA = _mm256_set1_epi8('a' - 1), afterZ = _mm256_set1_epi8('z' + 1);
+    std::size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+        __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        __m256i differ = _mm256_xor_si256(va, vb);
+        // Equal bytes, the usual case, skip the letter test.
+        if (_mm256_testz_si256(differ, differ))
+            continue;
+        __m256i lower = _mm256_or_si256(va, caseBit);
+        __m256i letter =
+            _mm256_and_si256(_mm256_cmpgt_epi8(lower, beforeA), _mm256_cmpgt_epi8(afterZ, lower));
+        __m256i match =
+            _mm256_or_si256(_mm256_cmpeq_epi8(differ, _mm256_setzero_si256()),
+                            _mm256_and_si256(_mm256_cmpeq_epi8(differ, caseBit), letter));
+        auto matches = static_cast<std::uint32_t>(_mm256_movemask_epi8(match));
+        if (matches != 0xFFFFFFFFu)
+            return i + static_cast<std::size_t>(TrailingZeros(~matches));
+    }
+    return i + Sse2(a + i, b + i, size - i);
+}
+#endif
+
+}  // namespace caseless_prefix
+
+std::size_t CaselessPrefix(const unsigned char* a, const unsigned char* b, std::size_t size)
+{
+#if defined(QUELVAR_HAVE_AVX2)
+    static const bool avx2 = CpuHasAvx2();
+    if (avx2)
+        return caseless_prefix::Avx2(a, b, size);
+#endif
+#if defined(QUELVAR_HAVE_SSE2)
+    return caseless_prefix::Sse2(a, b, size);
+#else
+    return caseless_prefix::Portable(a, b, size);
+#endif
 }
 
 #if defined(QUELVAR_HAVE_AVX2)

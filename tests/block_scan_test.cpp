@@ -47,6 +47,18 @@ std::size_t ReferenceCommonPrefix(const unsigned char* a, const unsigned char* b
     return i;
 }
 
+std::size_t ReferenceCaselessPrefix(const unsigned char* a, const unsigned char* b,
+                                    std::size_t size)
+{
+    auto upper = [](unsigned char byte) {
+        return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 32) : byte;
+    };
+    std::size_t i = 0;
+    while (i < size && upper(a[i]) == upper(b[i]))
+        ++i;
+    return i;
+}
+
 // Letters a to z as capitals, a run of blanks as one space, none at all
 // after a blank (or at the start when `afterBlank`); stops when `limit`
 // bytes are written.
@@ -72,6 +84,7 @@ Normalized ReferenceNormalize(const unsigned char* text, std::size_t size, unsig
 
 using TokenStarts = std::size_t (*)(const unsigned char*, std::size_t, bool);
 using TrailingToken = std::size_t (*)(const unsigned char*, std::size_t);
+using Prefix = std::size_t (*)(const unsigned char*, const unsigned char*, std::size_t);
 using Normalizer = Normalized (*)(const unsigned char*, std::size_t, unsigned char*, std::size_t,
                                   bool);
 
@@ -107,6 +120,20 @@ std::vector<Named<TrailingToken>> TrailingTokenKernels()
         kernels.push_back({"Avx2", trailing_token::Avx2});
 #endif
     kernels.push_back({"TrailingTokenLength", TrailingTokenLength});
+    return kernels;
+}
+
+std::vector<Named<Prefix>> CaselessPrefixKernels()
+{
+    std::vector<Named<Prefix>> kernels{{"Portable", caseless_prefix::Portable}};
+#if defined(QUELVAR_HAVE_SSE2)
+    kernels.push_back({"Sse2", caseless_prefix::Sse2});
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+    if (CpuHasAvx2())
+        kernels.push_back({"Avx2", caseless_prefix::Avx2});
+#endif
+    kernels.push_back({"CaselessPrefix", CaselessPrefix});
     return kernels;
 }
 
@@ -248,6 +275,48 @@ TEST(BlockScan, CommonPrefixAgreesWithTheReference)
                       ReferenceCommonPrefix(a.data, b.data, size))
                 << "size " << size << " differ " << differ;
             EXPECT_EQ(CommonPrefix(a.data, a.data, size), size) << size;
+        }
+    }
+}
+
+// The second block is the first with the case bit (0x20) of bytes flipped
+// at random, letters or not: '@' and '`', '[' and '{', 0xC1 and 0xE1 differ
+// in that bit alone and are no letters. Then one byte more may be changed,
+// at every place near the vector edges and at random ones.
+TEST(BlockScan, CaselessPrefixAgreesWithTheReference)
+{
+    std::mt19937 random(19);
+    const auto kernels = CaselessPrefixKernels();
+    const unsigned char caseNeighbours[] = {'@', '`', '[', '{', 0xC1, 0xE1, 'A', 'a', 'Z', 'z'};
+    for (std::size_t size = 0; size < 200; ++size) {
+        for (unsigned flipIn16 : {0u, 1u, 8u, 16u}) {
+            std::vector<unsigned char> bytes = RandomBytes(random, size, 4);
+            for (unsigned char& byte : bytes)
+                if (random() % 4 == 0)
+                    byte = caseNeighbours[random() % sizeof caseNeighbours];
+            std::vector<unsigned char> flipped = bytes;
+            for (unsigned char& byte : flipped)
+                if (random() % 16 < flipIn16)
+                    byte ^= 0x20;
+            std::vector<std::size_t> changes{size, 0, 15, 16, 31, 32, 33, 63, 64, size - 1};
+            changes.push_back(random() % (size + 1));
+            for (std::size_t change : changes) {
+                if (change > size)
+                    continue;
+                std::vector<unsigned char> other = flipped;
+                if (change < size)
+                    other[change] ^= static_cast<unsigned char>(1 + random() % 255);
+                Placed a = Place(bytes, random() % 32);
+                Placed b = Place(other, random() % 32);
+                std::size_t expected = ReferenceCaselessPrefix(a.data, b.data, size);
+                for (const auto& k : kernels) {
+                    EXPECT_EQ(k.kernel(a.data, b.data, size), expected)
+                        << k.name << " size " << size << " flips " << flipIn16 << " change "
+                        << change;
+                    EXPECT_EQ(k.kernel(b.data, a.data, size), expected) << k.name << " swapped";
+                    EXPECT_EQ(k.kernel(a.data, a.data, size), size) << k.name << " same";
+                }
+            }
         }
     }
 }
