@@ -75,6 +75,12 @@ NormalizeSsse3(const unsigned char* text, std::size_t size, unsigned char* out, 
         // A blank whose previous byte is a blank is dropped.
         unsigned keep = ~(blanks & ((blanks << 1) | carry)) & 0xFFFFu;
         carry = blanks >> 15;
+        // Text with single blanks, as an answer mostly is, keeps every byte.
+        if (keep == 0xFFFFu) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), c);
+            j += 16;
+            continue;
+        }
         unsigned keepLow = keep & 0xFFu, keepHigh = keep >> 8;
         __m128i order = _mm_set_epi64x(static_cast<long long>(pack.shuffle[keepHigh]),
                                        static_cast<long long>(pack.shuffle[keepLow]));
