@@ -162,13 +162,6 @@ std::size_t CaselessPrefix(const unsigned char* a, const unsigned char* b, std::
 #endif
 }
 
-#if defined(QUELVAR_HAVE_AVX2)
-bool CpuHasAvx2()
-{
-    return __builtin_cpu_supports("avx2");
-}
-#endif
-
 namespace trailing_token {
 
 std::size_t Portable(const unsigned char* block, std::size_t size)

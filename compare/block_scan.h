@@ -60,8 +60,4 @@ std::size_t Avx2(const unsigned char* block, std::size_t size);
 #endif
 }  // namespace trailing_token
 
-#if defined(QUELVAR_HAVE_AVX2)
-bool CpuHasAvx2();
-#endif
-
 #endif

@@ -144,6 +144,10 @@ std::vector<Named<Normalizer>> NormalizeKernels()
     if (CpuHasSsse3())
         kernels.push_back({"NormalizeSsse3", NormalizeSsse3});
 #endif
+#if defined(QUELVAR_HAVE_AVX2)
+    if (CpuHasAvx2())
+        kernels.push_back({"NormalizeAvx2", NormalizeAvx2});
+#endif
     kernels.push_back({"Normalize", Normalize});
     return kernels;
 }
@@ -331,7 +335,7 @@ TEST(Normalize, KernelsAgreeWithTheReferenceAtEveryLimit)
         for (unsigned density : blankDensities) {
             std::vector<unsigned char> bytes = RandomBytes(random, size, density);
             Placed text = Place(bytes, random() % 16);
-            const std::size_t limits[] = {size, size + 1, random() % (size + 1), 16, 17, 0};
+            const std::size_t limits[] = {size, size + 1, random() % (size + 1), 16, 17, 32, 33, 0};
             for (std::size_t limit : limits) {
                 for (bool afterBlank : {false, true}) {
                     std::vector<unsigned char> expected(limit);
