@@ -136,9 +136,13 @@ void Comparison::MatchTokens(std::string_view answer, std::string_view output)
 void Comparison::Agree(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
                        std::size_t outputUsed)
 {
-    count_ += CountTokenStarts(bytes, size, !inToken_);
+    std::size_t starts = CountTokenStarts(bytes, size, !inToken_);
+    count_ += starts;
     answerOffset_ += answerUsed;
-    std::size_t tokenStart = size - TrailingTokenLength(bytes, size);
+    // Where no token starts, bytes that end in a token all go on the token
+    // under way: a long token costs no second pass.
+    bool onlyToken = starts == 0 && size > 0 && !IsBlank(bytes[size - 1]);
+    std::size_t tokenStart = onlyToken ? 0 : size - TrailingTokenLength(bytes, size);
     if (tokenStart < size) {
         if (tokenStart > 0)
             prefix_.Clear();
