@@ -208,6 +208,47 @@ TEST(BlockScan, BlankBytesAreTheFourBlanks)
     }
 }
 
+#if defined(QUELVAR_HAVE_SSE2)
+unsigned BlankBits(const unsigned char* bytes)
+{
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    return static_cast<unsigned>(_mm_movemask_epi8(BlankMask(v)));
+}
+#endif
+
+#if defined(QUELVAR_HAVE_AVX2)
+__attribute__((target("avx2"))) unsigned BlankBits256(const unsigned char* bytes)
+{
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+    return static_cast<unsigned>(_mm256_movemask_epi8(BlankMask256(v)));
+}
+#endif
+
+// Every byte value, sixteen or 32 at a time, against the list of blanks.
+TEST(BlockScan, BlankMasksMarkTheBlanksAlone)
+{
+    unsigned char all[256];
+    for (int byte = 0; byte < 256; ++byte)
+        all[byte] = static_cast<unsigned char>(byte);
+    auto expected = [&](int first, int count) {
+        unsigned bits = 0;
+        for (int k = 0; k < count; ++k)
+            bits |= static_cast<unsigned>(ReferenceIsBlank(all[first + k])) << k;
+        return bits;
+    };
+#if defined(QUELVAR_HAVE_SSE2)
+    for (int first = 0; first < 256; first += 16)
+        EXPECT_EQ(BlankBits(all + first), expected(first, 16)) << first;
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+    if (CpuHasAvx2()) {
+        for (int first = 0; first < 256; first += 32)
+            EXPECT_EQ(BlankBits256(all + first), expected(first, 32)) << first;
+    }
+#endif
+    (void)expected;
+}
+
 TEST(BlockScan, TokenStartKernelsAgreeWithTheReference)
 {
     std::mt19937 random(7);
