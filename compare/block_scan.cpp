@@ -38,8 +38,12 @@ int TrailingZeros(unsigned bits)
 }
 #endif
 
-unsigned char Upper(unsigned char byte)
+// The byte of the canonical form (normalize.h) for one byte: a capital for
+// a letter, a space for a blank.
+unsigned char Canonical(unsigned char byte)
 {
+    if (IsBlank(byte))
+        return ' ';
     return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - ('a' - 'A')) : byte;
 }
 
@@ -76,7 +80,7 @@ std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::si
     return done;
 }
 
-namespace caseless_prefix {
+namespace alike_prefix {
 
 std::size_t Portable(const unsigned char* a, const unsigned char* b, std::size_t size)
 {
@@ -84,7 +88,7 @@ std::size_t Portable(const unsigned char* a, const unsigned char* b, std::size_t
     while (i < size) {
         if (size - i >= 8 && std::memcmp(a + i, b + i, 8) == 0)
             i += 8;
-        else if (Upper(a[i]) == Upper(b[i]))
+        else if (Canonical(a[i]) == Canonical(b[i]))
             ++i;
         else
             break;
@@ -92,8 +96,9 @@ std::size_t Portable(const unsigned char* a, const unsigned char* b, std::size_t
     return i;
 }
 
-// Two bytes match when they are equal, or differ in the case bit alone and
-// the first is a letter once that bit is set: then both are the same letter.
+// Two bytes match when they are equal, when both are blanks, or when they
+// differ in the case bit alone and the first is a letter once that bit is
+// set: then both are the same letter.
 #if defined(QUELVAR_HAVE_SSE2)
 std::size_t Sse2(const unsigned char* a, const unsigned char* b, std::size_t size)
 {
@@ -110,6 +115,7 @@ std::size_t Sse2(const unsigned char* a, const unsigned char* b, std::size_t siz
             _mm_and_si128(_mm_cmpgt_epi8(lower, beforeA), _mm_cmpgt_epi8(afterZ, lower));
         __m128i match = _mm_or_si128(_mm_cmpeq_epi8(differ, _mm_setzero_si128()),
                                      _mm_and_si128(_mm_cmpeq_epi8(differ, caseBit), letter));
+        match = _mm_or_si128(match, _mm_and_si128(BlankMask(va), BlankMask(vb)));
         unsigned matches = static_cast<unsigned>(_mm_movemask_epi8(match));
         if (matches != 0xFFFFu)
             return i + static_cast<std::size_t>(TrailingZeros(~matches));
@@ -129,7 +135,7 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* a, const u
         __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
         __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
         __m256i differ = _mm256_xor_si256(va, vb);
-        // Equal bytes, the usual case, skip the letter test.
+        // Equal bytes, the usual case, skip the letter and blank tests.
         if (_mm256_testz_si256(differ, differ))
             continue;
         __m256i lower = _mm256_or_si256(va, caseBit);
@@ -138,6 +144,7 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* a, const u
         __m256i match =
             _mm256_or_si256(_mm256_cmpeq_epi8(differ, _mm256_setzero_si256()),
                             _mm256_and_si256(_mm256_cmpeq_epi8(differ, caseBit), letter));
+        match = _mm256_or_si256(match, _mm256_and_si256(BlankMask256(va), BlankMask256(vb)));
         auto matches = static_cast<std::uint32_t>(_mm256_movemask_epi8(match));
         if (matches != 0xFFFFFFFFu)
             return i + static_cast<std::size_t>(TrailingZeros(~matches));
@@ -146,19 +153,19 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* a, const u
 }
 #endif
 
-}  // namespace caseless_prefix
+}  // namespace alike_prefix
 
-std::size_t CaselessPrefix(const unsigned char* a, const unsigned char* b, std::size_t size)
+std::size_t AlikePrefix(const unsigned char* a, const unsigned char* b, std::size_t size)
 {
 #if defined(QUELVAR_HAVE_AVX2)
     static const bool avx2 = CpuHasAvx2();
     if (avx2)
-        return caseless_prefix::Avx2(a, b, size);
+        return alike_prefix::Avx2(a, b, size);
 #endif
 #if defined(QUELVAR_HAVE_SSE2)
-    return caseless_prefix::Sse2(a, b, size);
+    return alike_prefix::Sse2(a, b, size);
 #else
-    return caseless_prefix::Portable(a, b, size);
+    return alike_prefix::Portable(a, b, size);
 #endif
 }
 

@@ -10,9 +10,10 @@
 // The length of the common prefix of the first `size` bytes of a and b.
 std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::size_t size);
 
-// The same where a byte also matches the other case of its letter, a to z:
-// bytes that agree so hold the same tokens, blank for blank.
-std::size_t CaselessPrefix(const unsigned char* a, const unsigned char* b, std::size_t size);
+// The same where bytes match that have the same canonical byte (normalize.h):
+// a letter, a to z, matches its other case and a blank any blank. Bytes that
+// agree so hold the same tokens, blank for blank.
+std::size_t AlikePrefix(const unsigned char* a, const unsigned char* b, std::size_t size);
 
 // The length of the run of bytes other than blanks that ends the block.
 std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size);
@@ -35,9 +36,9 @@ std::size_t Avx2(const unsigned char* block, std::size_t size, bool afterBlank);
 #endif
 }  // namespace token_starts
 
-// CaselessPrefix likewise: Portable goes a word at a time over equal bytes
+// AlikePrefix likewise: Portable goes a word at a time over equal bytes
 // and a byte at a time elsewhere.
-namespace caseless_prefix {
+namespace alike_prefix {
 std::size_t Portable(const unsigned char* a, const unsigned char* b, std::size_t size);
 #if defined(QUELVAR_HAVE_SSE2)
 std::size_t Sse2(const unsigned char* a, const unsigned char* b, std::size_t size);
@@ -45,7 +46,7 @@ std::size_t Sse2(const unsigned char* a, const unsigned char* b, std::size_t siz
 #if defined(QUELVAR_HAVE_AVX2)
 std::size_t Avx2(const unsigned char* a, const unsigned char* b, std::size_t size);
 #endif
-}  // namespace caseless_prefix
+}  // namespace alike_prefix
 
 // TrailingTokenLength likewise. A token of megabytes is walked back whole,
 // so each kernel goes back a vector at a time and leaves the last few bytes

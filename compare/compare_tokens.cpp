@@ -2,11 +2,11 @@
 // that differ after upper-casing is the wrong answer.
 //
 // The streams are read a buffered block at a time. Where output and answer
-// hold the same bytes, or bytes that differ only in the case of letters,
-// whole blocks are compared at once and only their tokens are counted;
-// elsewhere the canonical forms of both blocks (capital letters, one space
-// for each run of blanks) are compared the same way. Where a stream ends,
-// the plain token loop takes over.
+// hold the same bytes, or bytes that differ only in the case of letters or
+// the kind of blank, whole blocks are compared at once and only their tokens
+// are counted; elsewhere the canonical forms of both blocks (capital
+// letters, one space for each run of blanks) are compared the same way.
+// Where a stream ends, the plain token loop takes over.
 #include "compare_tokens.h"
 
 #include "block_scan.h"
@@ -47,9 +47,9 @@ std::string_view Span(const unsigned char* begin, const unsigned char* end)
 }
 
 // The bytes at the head of both blocks that choose the path: one vector's
-// worth costs next to nothing, and blocks that differ in blanks near their
-// start go straight to the canonical comparison instead of a CaselessPrefix
-// of a few bytes.
+// worth costs next to nothing, and blocks whose runs of blanks differ near
+// their start go straight to the canonical comparison instead of an
+// AlikePrefix of a few bytes.
 constexpr std::size_t probeSize = 16;
 
 class Comparison {
@@ -93,19 +93,20 @@ void Comparison::Run()
         if (answer.empty() || output.empty())
             FinishSlowly();
         std::size_t probe = std::min({answer.size(), output.size(), probeSize});
-        if (CaselessPrefix(Bytes(answer), Bytes(output), probe) == probe)
+        if (AlikePrefix(Bytes(answer), Bytes(output), probe) == probe)
             SkipAlike(answer, output);
         else
             MatchTokens(answer, output);
     }
 }
 
-// Consumes the bytes that both blocks hold alike, up to the case of letters:
-// their blanks lie at the same places, so the answer's bytes tell the tokens.
+// Consumes the bytes that both blocks hold alike, up to the case of letters
+// and the kind of blank: their blanks lie at the same places, so the
+// answer's bytes tell the tokens.
 void Comparison::SkipAlike(std::string_view answer, std::string_view output)
 {
     const unsigned char* bytes = Bytes(answer);
-    std::size_t size = CaselessPrefix(bytes, Bytes(output), std::min(answer.size(), output.size()));
+    std::size_t size = AlikePrefix(bytes, Bytes(output), std::min(answer.size(), output.size()));
     Agree(bytes, size, size, size);
 }
 

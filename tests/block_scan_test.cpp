@@ -47,14 +47,17 @@ std::size_t ReferenceCommonPrefix(const unsigned char* a, const unsigned char* b
     return i;
 }
 
-std::size_t ReferenceCaselessPrefix(const unsigned char* a, const unsigned char* b,
-                                    std::size_t size)
+// Bytes match when they are the same letter in either case, both blanks,
+// or equal.
+std::size_t ReferenceAlikePrefix(const unsigned char* a, const unsigned char* b, std::size_t size)
 {
-    auto upper = [](unsigned char byte) {
+    auto canonical = [](unsigned char byte) {
+        if (ReferenceIsBlank(byte))
+            return static_cast<unsigned char>(' ');
         return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 32) : byte;
     };
     std::size_t i = 0;
-    while (i < size && upper(a[i]) == upper(b[i]))
+    while (i < size && canonical(a[i]) == canonical(b[i]))
         ++i;
     return i;
 }
@@ -123,17 +126,17 @@ std::vector<Named<TrailingToken>> TrailingTokenKernels()
     return kernels;
 }
 
-std::vector<Named<Prefix>> CaselessPrefixKernels()
+std::vector<Named<Prefix>> AlikePrefixKernels()
 {
-    std::vector<Named<Prefix>> kernels{{"Portable", caseless_prefix::Portable}};
+    std::vector<Named<Prefix>> kernels{{"Portable", alike_prefix::Portable}};
 #if defined(QUELVAR_HAVE_SSE2)
-    kernels.push_back({"Sse2", caseless_prefix::Sse2});
+    kernels.push_back({"Sse2", alike_prefix::Sse2});
 #endif
 #if defined(QUELVAR_HAVE_AVX2)
     if (CpuHasAvx2())
-        kernels.push_back({"Avx2", caseless_prefix::Avx2});
+        kernels.push_back({"Avx2", alike_prefix::Avx2});
 #endif
-    kernels.push_back({"CaselessPrefix", CaselessPrefix});
+    kernels.push_back({"AlikePrefix", AlikePrefix});
     return kernels;
 }
 
@@ -326,12 +329,13 @@ TEST(BlockScan, CommonPrefixAgreesWithTheReference)
 
 // The second block is the first with the case bit (0x20) of bytes flipped
 // at random, letters or not: '@' and '`', '[' and '{', 0xC1 and 0xE1 differ
-// in that bit alone and are no letters. Then one byte more may be changed,
-// at every place near the vector edges and at random ones.
-TEST(BlockScan, CaselessPrefixAgreesWithTheReference)
+// in that bit alone and are no letters, nor are a space and byte 0. Some of
+// its blanks are other blanks. Then one byte more may be changed, at every
+// place near the vector edges and at random ones.
+TEST(BlockScan, AlikePrefixAgreesWithTheReference)
 {
     std::mt19937 random(19);
-    const auto kernels = CaselessPrefixKernels();
+    const auto kernels = AlikePrefixKernels();
     const unsigned char caseNeighbours[] = {'@', '`', '[', '{', 0xC1, 0xE1, 'A', 'a', 'Z', 'z'};
     for (std::size_t size = 0; size < 200; ++size) {
         for (unsigned flipIn16 : {0u, 1u, 8u, 16u}) {
@@ -340,9 +344,12 @@ TEST(BlockScan, CaselessPrefixAgreesWithTheReference)
                 if (random() % 4 == 0)
                     byte = caseNeighbours[random() % sizeof caseNeighbours];
             std::vector<unsigned char> flipped = bytes;
-            for (unsigned char& byte : flipped)
-                if (random() % 16 < flipIn16)
+            for (unsigned char& byte : flipped) {
+                if (ReferenceIsBlank(byte) && random() % 2 == 0)
+                    byte = blankBytesOfTest[random() % sizeof blankBytesOfTest];
+                else if (random() % 16 < flipIn16)
                     byte ^= 0x20;
+            }
             std::vector<std::size_t> changes{size, 0, 15, 16, 31, 32, 33, 63, 64, size - 1};
             changes.push_back(random() % (size + 1));
             for (std::size_t change : changes) {
@@ -353,7 +360,7 @@ TEST(BlockScan, CaselessPrefixAgreesWithTheReference)
                     other[change] ^= static_cast<unsigned char>(1 + random() % 255);
                 Placed a = Place(bytes, random() % 32);
                 Placed b = Place(other, random() % 32);
-                std::size_t expected = ReferenceCaselessPrefix(a.data, b.data, size);
+                std::size_t expected = ReferenceAlikePrefix(a.data, b.data, size);
                 for (const auto& k : kernels) {
                     EXPECT_EQ(k.kernel(a.data, b.data, size), expected)
                         << k.name << " size " << size << " flips " << flipIn16 << " change "
