@@ -76,11 +76,12 @@ private:
     // Bytes of the answer consumed so far.
     std::uint64_t answerOffset_ = 0;
 
-    // The canonical forms of a piece of each block. At 4 KiB both stay in the
+    // The canonical forms of a piece of each block. At 8 KiB both stay in the
     // level-1 cache beside the blocks, and the loop probes again after each
     // piece, so that output that agrees byte for byte again soon goes back to
-    // SkipAlike.
-    static constexpr std::size_t formSize = 4096;
+    // SkipAlike. Against 4 KiB, the kernels' tails and the calls between
+    // pieces cost half as much; 16 KiB saves nothing more.
+    static constexpr std::size_t formSize = 8192;
     unsigned char answerForm_[formSize];
     unsigned char outputForm_[formSize];
 };
