@@ -107,7 +107,11 @@ void Comparison::Run()
 void Comparison::SkipAlike(std::string_view answer, std::string_view output)
 {
     const unsigned char* bytes = Bytes(answer);
-    std::size_t size = AlikePrefix(bytes, Bytes(output), std::min(answer.size(), output.size()));
+    const unsigned char* o = Bytes(output);
+    std::size_t both = std::min(answer.size(), output.size());
+    // The same bytes, the usual case, go faster through memcmp.
+    std::size_t size = CommonPrefix(bytes, o, both);
+    size += AlikePrefix(bytes + size, o + size, both - size);
     Agree(bytes, size, size, size);
 }
 
