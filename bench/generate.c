@@ -7,8 +7,9 @@
 //     answer; CRLF-OUTPUT holds the same tokens with CR LF line ends, every
 //     space doubled and every letter's case flipped; WRONG-OUTPUT is the
 //     answer with its last token changed.
-//   generate long BYTES SEED ANSWER OUTPUT
-//     one token of BYTES letters and digits and a line feed, in both files.
+//   generate long BYTES SEED ANSWER OUTPUT [FLIPPED-OUTPUT]
+//     one token of BYTES letters and digits and a line feed, in both files;
+//     FLIPPED-OUTPUT holds the same token with every letter's case flipped.
 //   generate ab BYTES ANSWER OUTPUT
 //     "a b a b ... " of BYTES bytes (an even number), ending in a line feed,
 //     in both files.
@@ -132,7 +133,7 @@ static unsigned long long Short(unsigned long long bytes, Sink* answer, Sink* ou
     return tokens;
 }
 
-static unsigned long long Long(unsigned long long bytes, Sink* answer, Sink* output)
+static unsigned long long Long(unsigned long long bytes, Sink* answer, Sink* output, Sink* flipped)
 {
     unsigned char chunk[4096];
     for (unsigned long long done = 0; done < bytes;) {
@@ -141,10 +142,17 @@ static unsigned long long Long(unsigned long long bytes, Sink* answer, Sink* out
             chunk[i] = RandomChar();
         Put(answer, chunk, count);
         Put(output, chunk, count);
+        if (flipped) {
+            for (size_t i = 0; i < count; ++i)
+                chunk[i] = FlipCase(chunk[i]);
+            Put(flipped, chunk, count);
+        }
         done += count;
     }
     Put(answer, "\n", 1);
     Put(output, "\n", 1);
+    if (flipped)
+        Put(flipped, "\n", 1);
     return 1;
 }
 
@@ -187,14 +195,17 @@ int main(int argc, char* argv[])
         tokens = Short(bytes, sinks[0], sinks[1], sinks[2], sinks[3]);
         for (int i = 0; i < 4; ++i)
             CloseSink(sinks[i]);
-    } else if (strcmp(kind, "long") == 0 && argc == 6) {
+    } else if (strcmp(kind, "long") == 0 && (argc == 6 || argc == 7)) {
         unsigned long long bytes = Number(argv[2]);
         state = Number(argv[3]);
         Sink* answer = OpenSink(argv[4]);
         Sink* output = OpenSink(argv[5]);
-        tokens = Long(bytes, answer, output);
+        Sink* flipped = argc == 7 ? OpenSink(argv[6]) : NULL;
+        tokens = Long(bytes, answer, output, flipped);
         CloseSink(answer);
         CloseSink(output);
+        if (flipped)
+            CloseSink(flipped);
     } else if (strcmp(kind, "ab") == 0 && argc == 5) {
         unsigned long long bytes = Number(argv[2]);
         if (bytes < 2 || bytes % 2) {
@@ -208,7 +219,7 @@ int main(int argc, char* argv[])
         CloseSink(output);
     } else {
         fprintf(stderr, "usage: generate short BYTES SEED ANSWER OUTPUT CRLF-OUTPUT WRONG-OUTPUT\n"
-                        "       generate long BYTES SEED ANSWER OUTPUT\n"
+                        "       generate long BYTES SEED ANSWER OUTPUT [FLIPPED-OUTPUT]\n"
                         "       generate ab BYTES ANSWER OUTPUT\n");
         return 2;
     }

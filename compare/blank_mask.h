@@ -61,14 +61,39 @@ inline __m128i BlankMask(__m128i v)
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
-// The same for 32 bytes. No lambda here: it would not inherit the target.
+// For each value of a byte's low four bits, the blank that has them, or a
+// byte that has other low bits and so matches no byte looked up there.
+struct BlankByLowBits {
+    unsigned char byte[16] = {};
+    constexpr BlankByLowBits()
+    {
+        for (int low = 0; low < 16; ++low)
+            byte[low] = static_cast<unsigned char>(low ^ 1);
+        for (unsigned char blank : blankBytes)
+            byte[blank & 15] = blank;
+    }
+};
+
+inline constexpr BlankByLowBits blankByLowBits;
+
+constexpr bool BlanksDifferInLowBits()
+{
+    for (std::size_t k = 0; k < blankCount; ++k)
+        if (blankByLowBits.byte[blankBytes[k] & 15] != blankBytes[k])
+            return false;
+    return true;
+}
+
+static_assert(BlanksDifferInLowBits(), "no two blanks share their low four bits");
+
+// The same for 32 bytes, by one table lookup: a byte is a blank when it is
+// the blank of its low four bits. The shuffle gives 0, no blank, for bytes
+// of 128 and above, which are none either.
 __attribute__((target("avx2"))) inline __m256i BlankMask256(__m256i v)
 {
-    __m256i b0 = _mm256_cmpeq_epi8(v, _mm256_set1_epi8(static_cast<char>(blankBytes[0])));
-    __m256i b1 = _mm256_cmpeq_epi8(v, _mm256_set1_epi8(static_cast<char>(blankBytes[1])));
-    __m256i b2 = _mm256_cmpeq_epi8(v, _mm256_set1_epi8(static_cast<char>(blankBytes[2])));
-    __m256i b3 = _mm256_cmpeq_epi8(v, _mm256_set1_epi8(static_cast<char>(blankBytes[3])));
-    return _mm256_or_si256(_mm256_or_si256(b0, b1), _mm256_or_si256(b2, b3));
+    const __m256i table = _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(blankByLowBits.byte)));
+    return _mm256_cmpeq_epi8(v, _mm256_shuffle_epi8(table, v));
 }
 #endif
 

@@ -23,6 +23,30 @@ int PopCount(std::uint64_t bits)
 #endif
 }
 
+#if defined(QUELVAR_HAVE_SSE2)
+// The vector kernels' masks of matching bytes: where the first one fails.
+int TrailingZeros(unsigned bits)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctz(bits);
+#else
+    int count = 0;
+    for (; (bits & 1) == 0; bits >>= 1)
+        ++count;
+    return count;
+#endif
+}
+#endif
+
+// The byte of the canonical form (normalize.h) for one byte: a capital for
+// a letter, a space for a blank.
+unsigned char Canonical(unsigned char byte)
+{
+    if (IsBlank(byte))
+        return ' ';
+    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - ('a' - 'A')) : byte;
+}
+
 // Bytes of the tail that no whole vector covers, one at a time.
 std::size_t CountBytes(const unsigned char* block, std::size_t size, bool afterBlank)
 {
@@ -56,22 +80,147 @@ std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::si
     return done;
 }
 
-std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size)
+namespace alike_prefix {
+
+std::size_t Portable(const unsigned char* a, const unsigned char* b, std::size_t size)
+{
+    std::size_t i = 0;
+    while (i < size) {
+        if (size - i >= 8 && std::memcmp(a + i, b + i, 8) == 0)
+            i += 8;
+        else if (Canonical(a[i]) == Canonical(b[i]))
+            ++i;
+        else
+            break;
+    }
+    return i;
+}
+
+// Two bytes match when they are equal, when both are blanks, or when they
+// differ in the case bit alone and the first is a letter once that bit is
+// set: then both are the same letter.
+#if defined(QUELVAR_HAVE_SSE2)
+std::size_t Sse2(const unsigned char* a, const unsigned char* b, std::size_t size)
+{
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1);
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) {
+        __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        __m128i differ = _mm_xor_si128(va, vb);
+        // Signed compares: bytes of 128 and above are negative, never letters.
+        __m128i lower = _mm_or_si128(va, caseBit);
+        __m128i letter =
+            _mm_and_si128(_mm_cmpgt_epi8(lower, beforeA), _mm_cmpgt_epi8(afterZ, lower));
+        __m128i match = _mm_or_si128(_mm_cmpeq_epi8(differ, _mm_setzero_si128()),
+                                     _mm_and_si128(_mm_cmpeq_epi8(differ, caseBit), letter));
+        match = _mm_or_si128(match, _mm_and_si128(BlankMask(va), BlankMask(vb)));
+        unsigned matches = static_cast<unsigned>(_mm_movemask_epi8(match));
+        if (matches != 0xFFFFu)
+            return i + static_cast<std::size_t>(TrailingZeros(~matches));
+    }
+    return i + Portable(a + i, b + i, size - i);
+}
+#endif
+
+#if defined(QUELVAR_HAVE_AVX2)
+__attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* a, const unsigned char* b,
+                                                 std::size_t size)
+{
+    const __m256i caseBit = _mm256_set1_epi8(0x20);
+    const __m256i beforeA = _mm256_set1_epi8('a' - 1), afterZ = _mm256_set1_epi8('z' + 1);
+    std::size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+        __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        __m256i differ = _mm256_xor_si256(va, vb);
+        // Equal bytes, the usual case, skip the letter and blank tests.
+        if (_mm256_testz_si256(differ, differ))
+            continue;
+        __m256i lower = _mm256_or_si256(va, caseBit);
+        __m256i letter =
+            _mm256_and_si256(_mm256_cmpgt_epi8(lower, beforeA), _mm256_cmpgt_epi8(afterZ, lower));
+        __m256i match =
+            _mm256_or_si256(_mm256_cmpeq_epi8(differ, _mm256_setzero_si256()),
+                            _mm256_and_si256(_mm256_cmpeq_epi8(differ, caseBit), letter));
+        match = _mm256_or_si256(match, _mm256_and_si256(BlankMask256(va), BlankMask256(vb)));
+        auto matches = static_cast<std::uint32_t>(_mm256_movemask_epi8(match));
+        if (matches != 0xFFFFFFFFu)
+            return i + static_cast<std::size_t>(TrailingZeros(~matches));
+    }
+    return i + Sse2(a + i, b + i, size - i);
+}
+#endif
+
+}  // namespace alike_prefix
+
+std::size_t AlikePrefix(const unsigned char* a, const unsigned char* b, std::size_t size)
+{
+#if defined(QUELVAR_HAVE_AVX2)
+    static const bool avx2 = CpuHasAvx2();
+    if (avx2)
+        return alike_prefix::Avx2(a, b, size);
+#endif
+#if defined(QUELVAR_HAVE_SSE2)
+    return alike_prefix::Sse2(a, b, size);
+#else
+    return alike_prefix::Portable(a, b, size);
+#endif
+}
+
+namespace trailing_token {
+
+std::size_t Portable(const unsigned char* block, std::size_t size)
+{
+    std::size_t start = size;
+    while (start > 0 && !IsBlank(block[start - 1]))
+        --start;
+    return size - start;
+}
+
+#if defined(QUELVAR_HAVE_SSE2)
+std::size_t Sse2(const unsigned char* block, std::size_t size)
 {
     std::size_t end = size;
-#if defined(QUELVAR_HAVE_SSE2)
-    // A long token is walked back sixteen bytes at a time.
     while (end >= 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + end - 16));
         if (_mm_movemask_epi8(BlankMask(v)) != 0)
             break;
         end -= 16;
     }
+    return size - end + Portable(block, end);
+}
 #endif
-    std::size_t start = end;
-    while (start > 0 && !IsBlank(block[start - 1]))
-        --start;
-    return size - start;
+
+#if defined(QUELVAR_HAVE_AVX2)
+__attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std::size_t size)
+{
+    std::size_t end = size;
+    while (end >= 32) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + end - 32));
+        if (_mm256_movemask_epi8(BlankMask256(v)) != 0)
+            break;
+        end -= 32;
+    }
+    return size - end + Sse2(block, end);
+}
+#endif
+
+}  // namespace trailing_token
+
+std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size)
+{
+#if defined(QUELVAR_HAVE_AVX2)
+    static const bool avx2 = CpuHasAvx2();
+    if (avx2)
+        return trailing_token::Avx2(block, size);
+#endif
+#if defined(QUELVAR_HAVE_SSE2)
+    return trailing_token::Sse2(block, size);
+#else
+    return trailing_token::Portable(block, size);
+#endif
 }
 
 namespace token_starts {
@@ -146,11 +295,6 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std
     }
     return count + Sse2(block + i, size - i, i == 0 ? afterBlank : carry != 0);
 }
-
-bool CpuHasAvx2()
-{
-    return __builtin_cpu_supports("avx2");
-}
 #endif
 
 }  // namespace token_starts
@@ -158,7 +302,7 @@ bool CpuHasAvx2()
 std::size_t CountTokenStarts(const unsigned char* block, std::size_t size, bool afterBlank)
 {
 #if defined(QUELVAR_HAVE_AVX2)
-    static const bool avx2 = token_starts::CpuHasAvx2();
+    static const bool avx2 = CpuHasAvx2();
     if (avx2)
         return token_starts::Avx2(block, size, afterBlank);
 #endif

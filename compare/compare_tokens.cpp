@@ -2,8 +2,9 @@
 // that differ after upper-casing is the wrong answer.
 //
 // The streams are read a buffered block at a time. Where output and answer
-// hold the same bytes, whole blocks are compared at once and only their
-// tokens are counted; elsewhere the canonical forms of both blocks (capital
+// hold the same bytes, or bytes that differ only in the case of letters or
+// the kind of blank, whole blocks are compared at once and only their tokens
+// are counted; elsewhere the canonical forms of both blocks (capital
 // letters, one space for each run of blanks) are compared the same way.
 // Where a stream ends, the plain token loop takes over.
 #include "compare_tokens.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -47,9 +47,9 @@ std::string_view Span(const unsigned char* begin, const unsigned char* end)
 }
 
 // The bytes at the head of both blocks that choose the path: one vector's
-// worth costs next to nothing, and blocks that differ only in case or
-// blanks near their start go straight to the canonical comparison instead
-// of a CommonPrefix of a few bytes.
+// worth costs next to nothing, and blocks whose runs of blanks differ near
+// their start go straight to the canonical comparison instead of an
+// AlikePrefix of a few bytes.
 constexpr std::size_t probeSize = 16;
 
 class Comparison {
@@ -57,7 +57,7 @@ public:
     [[noreturn]] void Run();
 
 private:
-    void SkipIdentical(std::string_view answer, std::string_view output);
+    void SkipAlike(std::string_view answer, std::string_view output);
     void MatchTokens(std::string_view answer, std::string_view output);
     void Agree(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
                std::size_t outputUsed);
@@ -76,11 +76,12 @@ private:
     // Bytes of the answer consumed so far.
     std::uint64_t answerOffset_ = 0;
 
-    // The canonical forms of a piece of each block. At 4 KiB both stay in the
+    // The canonical forms of a piece of each block. At 8 KiB both stay in the
     // level-1 cache beside the blocks, and the loop probes again after each
     // piece, so that output that agrees byte for byte again soon goes back to
-    // SkipIdentical.
-    static constexpr std::size_t formSize = 4096;
+    // SkipAlike. Against 4 KiB, the kernels' tails and the calls between
+    // pieces cost half as much; 16 KiB saves nothing more.
+    static constexpr std::size_t formSize = 8192;
     unsigned char answerForm_[formSize];
     unsigned char outputForm_[formSize];
 };
@@ -93,18 +94,24 @@ void Comparison::Run()
         if (answer.empty() || output.empty())
             FinishSlowly();
         std::size_t probe = std::min({answer.size(), output.size(), probeSize});
-        if (std::memcmp(answer.data(), output.data(), probe) == 0)
-            SkipIdentical(answer, output);
+        if (AlikePrefix(Bytes(answer), Bytes(output), probe) == probe)
+            SkipAlike(answer, output);
         else
             MatchTokens(answer, output);
     }
 }
 
-// Consumes the bytes that both blocks share.
-void Comparison::SkipIdentical(std::string_view answer, std::string_view output)
+// Consumes the bytes that both blocks hold alike, up to the case of letters
+// and the kind of blank: their blanks lie at the same places, so the
+// answer's bytes tell the tokens.
+void Comparison::SkipAlike(std::string_view answer, std::string_view output)
 {
     const unsigned char* bytes = Bytes(answer);
-    std::size_t size = CommonPrefix(bytes, Bytes(output), std::min(answer.size(), output.size()));
+    const unsigned char* o = Bytes(output);
+    std::size_t both = std::min(answer.size(), output.size());
+    // The same bytes, the usual case, go faster through memcmp.
+    std::size_t size = CommonPrefix(bytes, o, both);
+    size += AlikePrefix(bytes + size, o + size, both - size);
     Agree(bytes, size, size, size);
 }
 
@@ -135,9 +142,13 @@ void Comparison::MatchTokens(std::string_view answer, std::string_view output)
 void Comparison::Agree(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
                        std::size_t outputUsed)
 {
-    count_ += CountTokenStarts(bytes, size, !inToken_);
+    std::size_t starts = CountTokenStarts(bytes, size, !inToken_);
+    count_ += starts;
     answerOffset_ += answerUsed;
-    std::size_t tokenStart = size - TrailingTokenLength(bytes, size);
+    // Where no token starts, bytes that end in a token all go on the token
+    // under way: a long token costs no second pass.
+    bool onlyToken = starts == 0 && size > 0 && !IsBlank(bytes[size - 1]);
+    std::size_t tokenStart = onlyToken ? 0 : size - TrailingTokenLength(bytes, size);
     if (tokenStart < size) {
         if (tokenStart > 0)
             prefix_.Clear();

@@ -1,5 +1,6 @@
-// The canonical form of tokens, written byte by byte or sixteen bytes at a
-// time where the processor can pack bytes with one shuffle.
+// The canonical form of tokens, written byte by byte, or sixteen or
+// thirty-two bytes at a time where the processor can pack bytes with one
+// shuffle.
 #include "normalize.h"
 
 #include "blank_mask.h"
@@ -75,6 +76,12 @@ NormalizeSsse3(const unsigned char* text, std::size_t size, unsigned char* out, 
         // A blank whose previous byte is a blank is dropped.
         unsigned keep = ~(blanks & ((blanks << 1) | carry)) & 0xFFFFu;
         carry = blanks >> 15;
+        // Text with single blanks, as an answer mostly is, keeps every byte.
+        if (keep == 0xFFFFu) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), c);
+            j += 16;
+            continue;
+        }
         unsigned keepLow = keep & 0xFFu, keepHigh = keep >> 8;
         __m128i order = _mm_set_epi64x(static_cast<long long>(pack.shuffle[keepHigh]),
                                        static_cast<long long>(pack.shuffle[keepLow]));
@@ -100,6 +107,66 @@ bool CpuHasSsse3()
 }
 #endif
 
+#if defined(QUELVAR_HAVE_AVX2)
+// The SSSE3 kernel's steps on both lanes at once. The shuffle moves bytes
+// only within a lane, so the four quarters are packed and stored as the
+// SSSE3 kernel's two halves are.
+__attribute__((target("avx2,popcnt"))) Normalized NormalizeAvx2(const unsigned char* text,
+                                                                std::size_t size,
+                                                                unsigned char* out,
+                                                                std::size_t limit, bool afterBlank)
+{
+    const __m256i space = _mm256_set1_epi8(' ');
+    const __m256i beforeA = _mm256_set1_epi8('a' - 1), afterZ = _mm256_set1_epi8('z' + 1);
+    const __m256i caseBit = _mm256_set1_epi8(0x20);
+    // The second quarter of each lane starts at byte 8 of the lane.
+    const __m256i quarterStart = _mm256_set_epi64x(0x0808080808080808, 0, 0x0808080808080808, 0);
+    std::size_t i = 0, j = 0;
+    std::uint32_t carry = afterBlank;
+    for (; i + 32 <= size && j + 32 <= limit; i += 32) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
+        // Signed compares: bytes of 128 and above are negative, never letters.
+        __m256i lower =
+            _mm256_and_si256(_mm256_cmpgt_epi8(v, beforeA), _mm256_cmpgt_epi8(afterZ, v));
+        __m256i blank = BlankMask256(v);
+        __m256i c = _mm256_sub_epi8(v, _mm256_and_si256(lower, caseBit));
+        // Not _mm256_blendv_epi8: GCC 12 folds it as a test of char values
+        // below zero, which -funsigned-char makes never true.
+        c = _mm256_or_si256(_mm256_andnot_si256(blank, c), _mm256_and_si256(blank, space));
+
+        auto blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(blank));
+        std::uint32_t keep = ~(blanks & ((blanks << 1) | carry));
+        carry = blanks >> 31;
+        // Text with single blanks, as an answer mostly is, keeps every byte.
+        if (keep == 0xFFFFFFFFu) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), c);
+            j += 32;
+            continue;
+        }
+        unsigned quarter[4];
+        for (int q = 0; q < 4; ++q)
+            quarter[q] = (keep >> (8 * q)) & 0xFFu;
+        __m256i order = _mm256_set_epi64x(static_cast<long long>(pack.shuffle[quarter[3]]),
+                                          static_cast<long long>(pack.shuffle[quarter[2]]),
+                                          static_cast<long long>(pack.shuffle[quarter[1]]),
+                                          static_cast<long long>(pack.shuffle[quarter[0]]));
+        __m256i packed = _mm256_shuffle_epi8(c, _mm256_add_epi8(order, quarterStart));
+        __m128i low = _mm256_castsi256_si128(packed), high = _mm256_extracti128_si256(packed, 1);
+        // Each quarter is stored whole, eight bytes, and the next one written
+        // over its unkept tail: the loop's bound leaves room for all four.
+        const __m128i pieces[4] = {low, _mm_unpackhi_epi64(low, low), high,
+                                   _mm_unpackhi_epi64(high, high)};
+        for (int q = 0; q < 4; ++q) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), pieces[q]);
+            j += static_cast<std::size_t>(_mm_popcnt_u32(quarter[q]));
+        }
+    }
+    Normalized tail =
+        NormalizeSsse3(text + i, size - i, out + j, limit - j, i == 0 ? afterBlank : carry != 0);
+    return {i + tail.used, j + tail.produced};
+}
+#endif
+
 Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsigned char* out,
                              std::size_t limit, bool afterBlank)
 {
@@ -120,6 +187,11 @@ Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsign
 Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char* out,
                      std::size_t limit, bool afterBlank)
 {
+#if defined(QUELVAR_HAVE_AVX2)
+    static const bool avx2 = CpuHasAvx2();
+    if (avx2)
+        return NormalizeAvx2(text, size, out, limit, afterBlank);
+#endif
 #if defined(QUELVAR_HAVE_SSSE3)
     static const bool ssse3 = CpuHasSsse3();
     if (ssse3)

@@ -32,4 +32,11 @@ Normalized NormalizeSsse3(const unsigned char* text, std::size_t size, unsigned 
 bool CpuHasSsse3();
 #endif
 
+#if defined(QUELVAR_HAVE_AVX2)
+// Thirty-two bytes at a time where CpuHasAvx2, with the SSSE3 kernel for
+// the tail.
+Normalized NormalizeAvx2(const unsigned char* text, std::size_t size, unsigned char* out,
+                         std::size_t limit, bool afterBlank);
+#endif
+
 #endif

@@ -15,4 +15,13 @@
 #endif
 #endif
 
+#if defined(QUELVAR_HAVE_AVX2)
+// Whether this processor runs the AVX2 kernels, which every kernel family
+// chooses by.
+inline bool CpuHasAvx2()
+{
+    return __builtin_cpu_supports("avx2");
+}
+#endif
+
 #endif

@@ -47,6 +47,21 @@ std::size_t ReferenceCommonPrefix(const unsigned char* a, const unsigned char* b
     return i;
 }
 
+// Bytes match when they are the same letter in either case, both blanks,
+// or equal.
+std::size_t ReferenceAlikePrefix(const unsigned char* a, const unsigned char* b, std::size_t size)
+{
+    auto canonical = [](unsigned char byte) {
+        if (ReferenceIsBlank(byte))
+            return static_cast<unsigned char>(' ');
+        return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 32) : byte;
+    };
+    std::size_t i = 0;
+    while (i < size && canonical(a[i]) == canonical(b[i]))
+        ++i;
+    return i;
+}
+
 // Letters a to z as capitals, a run of blanks as one space, none at all
 // after a blank (or at the start when `afterBlank`); stops when `limit`
 // bytes are written.
@@ -71,6 +86,8 @@ Normalized ReferenceNormalize(const unsigned char* text, std::size_t size, unsig
 // ---- The kernels under test ------------------------------------------------
 
 using TokenStarts = std::size_t (*)(const unsigned char*, std::size_t, bool);
+using TrailingToken = std::size_t (*)(const unsigned char*, std::size_t);
+using Prefix = std::size_t (*)(const unsigned char*, const unsigned char*, std::size_t);
 using Normalizer = Normalized (*)(const unsigned char*, std::size_t, unsigned char*, std::size_t,
                                   bool);
 
@@ -88,10 +105,38 @@ std::vector<Named<TokenStarts>> TokenStartKernels()
     kernels.push_back({"Sse2", token_starts::Sse2});
 #endif
 #if defined(QUELVAR_HAVE_AVX2)
-    if (token_starts::CpuHasAvx2())
+    if (CpuHasAvx2())
         kernels.push_back({"Avx2", token_starts::Avx2});
 #endif
     kernels.push_back({"CountTokenStarts", CountTokenStarts});
+    return kernels;
+}
+
+std::vector<Named<TrailingToken>> TrailingTokenKernels()
+{
+    std::vector<Named<TrailingToken>> kernels{{"Portable", trailing_token::Portable}};
+#if defined(QUELVAR_HAVE_SSE2)
+    kernels.push_back({"Sse2", trailing_token::Sse2});
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+    if (CpuHasAvx2())
+        kernels.push_back({"Avx2", trailing_token::Avx2});
+#endif
+    kernels.push_back({"TrailingTokenLength", TrailingTokenLength});
+    return kernels;
+}
+
+std::vector<Named<Prefix>> AlikePrefixKernels()
+{
+    std::vector<Named<Prefix>> kernels{{"Portable", alike_prefix::Portable}};
+#if defined(QUELVAR_HAVE_SSE2)
+    kernels.push_back({"Sse2", alike_prefix::Sse2});
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+    if (CpuHasAvx2())
+        kernels.push_back({"Avx2", alike_prefix::Avx2});
+#endif
+    kernels.push_back({"AlikePrefix", AlikePrefix});
     return kernels;
 }
 
@@ -101,6 +146,10 @@ std::vector<Named<Normalizer>> NormalizeKernels()
 #if defined(QUELVAR_HAVE_SSSE3)
     if (CpuHasSsse3())
         kernels.push_back({"NormalizeSsse3", NormalizeSsse3});
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+    if (CpuHasAvx2())
+        kernels.push_back({"NormalizeAvx2", NormalizeAvx2});
 #endif
     kernels.push_back({"Normalize", Normalize});
     return kernels;
@@ -162,6 +211,47 @@ TEST(BlockScan, BlankBytesAreTheFourBlanks)
     }
 }
 
+#if defined(QUELVAR_HAVE_SSE2)
+unsigned BlankBits(const unsigned char* bytes)
+{
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    return static_cast<unsigned>(_mm_movemask_epi8(BlankMask(v)));
+}
+#endif
+
+#if defined(QUELVAR_HAVE_AVX2)
+__attribute__((target("avx2"))) unsigned BlankBits256(const unsigned char* bytes)
+{
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+    return static_cast<unsigned>(_mm256_movemask_epi8(BlankMask256(v)));
+}
+#endif
+
+// Every byte value, sixteen or 32 at a time, against the list of blanks.
+TEST(BlockScan, BlankMasksMarkTheBlanksAlone)
+{
+    unsigned char all[256];
+    for (int byte = 0; byte < 256; ++byte)
+        all[byte] = static_cast<unsigned char>(byte);
+    auto expected = [&](int first, int count) {
+        unsigned bits = 0;
+        for (int k = 0; k < count; ++k)
+            bits |= static_cast<unsigned>(ReferenceIsBlank(all[first + k])) << k;
+        return bits;
+    };
+#if defined(QUELVAR_HAVE_SSE2)
+    for (int first = 0; first < 256; first += 16)
+        EXPECT_EQ(BlankBits(all + first), expected(first, 16)) << first;
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+    if (CpuHasAvx2()) {
+        for (int first = 0; first < 256; first += 32)
+            EXPECT_EQ(BlankBits256(all + first), expected(first, 32)) << first;
+    }
+#endif
+    (void)expected;
+}
+
 TEST(BlockScan, TokenStartKernelsAgreeWithTheReference)
 {
     std::mt19937 random(7);
@@ -183,15 +273,29 @@ TEST(BlockScan, TokenStartKernelsAgreeWithTheReference)
     }
 }
 
+// Long tokens, with one blank at every place, make each kernel walk back
+// whole vectors and hand over to the next at every point.
 TEST(BlockScan, TrailingTokenLengthAgreesWithTheReference)
 {
     std::mt19937 random(11);
+    const auto kernels = TrailingTokenKernels();
     for (std::size_t size = 0; size < 300; ++size) {
         for (unsigned density : blankDensities) {
             Placed block = Place(RandomBytes(random, size, density), random() % 16);
-            EXPECT_EQ(TrailingTokenLength(block.data, size),
-                      ReferenceTrailingTokenLength(block.data, size))
-                << "size " << size << " density " << density;
+            std::size_t expected = ReferenceTrailingTokenLength(block.data, size);
+            for (const auto& k : kernels)
+                EXPECT_EQ(k.kernel(block.data, size), expected)
+                    << k.name << " size " << size << " density " << density;
+        }
+        // One blank, at every place, in a block of token bytes.
+        std::vector<unsigned char> bytes = RandomBytes(random, size, 0);
+        for (std::size_t blank = 0; blank < size; ++blank) {
+            std::vector<unsigned char> one = bytes;
+            one[blank] = blankBytesOfTest[random() % sizeof blankBytesOfTest];
+            Placed block = Place(one, random() % 16);
+            for (const auto& k : kernels)
+                EXPECT_EQ(k.kernel(block.data, size), size - 1 - blank)
+                    << k.name << " size " << size << " blank at " << blank;
         }
     }
 }
@@ -223,6 +327,52 @@ TEST(BlockScan, CommonPrefixAgreesWithTheReference)
     }
 }
 
+// The second block is the first with the case bit (0x20) of bytes flipped
+// at random, letters or not: '@' and '`', '[' and '{', 0xC1 and 0xE1 differ
+// in that bit alone and are no letters, nor are a space and byte 0. Some of
+// its blanks are other blanks. Then one byte more may be changed, at every
+// place near the vector edges and at random ones.
+TEST(BlockScan, AlikePrefixAgreesWithTheReference)
+{
+    std::mt19937 random(19);
+    const auto kernels = AlikePrefixKernels();
+    const unsigned char caseNeighbours[] = {'@', '`', '[', '{', 0xC1, 0xE1, 'A', 'a', 'Z', 'z'};
+    for (std::size_t size = 0; size < 200; ++size) {
+        for (unsigned flipIn16 : {0u, 1u, 8u, 16u}) {
+            std::vector<unsigned char> bytes = RandomBytes(random, size, 4);
+            for (unsigned char& byte : bytes)
+                if (random() % 4 == 0)
+                    byte = caseNeighbours[random() % sizeof caseNeighbours];
+            std::vector<unsigned char> flipped = bytes;
+            for (unsigned char& byte : flipped) {
+                if (ReferenceIsBlank(byte) && random() % 2 == 0)
+                    byte = blankBytesOfTest[random() % sizeof blankBytesOfTest];
+                else if (random() % 16 < flipIn16)
+                    byte ^= 0x20;
+            }
+            std::vector<std::size_t> changes{size, 0, 15, 16, 31, 32, 33, 63, 64, size - 1};
+            changes.push_back(random() % (size + 1));
+            for (std::size_t change : changes) {
+                if (change > size)
+                    continue;
+                std::vector<unsigned char> other = flipped;
+                if (change < size)
+                    other[change] ^= static_cast<unsigned char>(1 + random() % 255);
+                Placed a = Place(bytes, random() % 32);
+                Placed b = Place(other, random() % 32);
+                std::size_t expected = ReferenceAlikePrefix(a.data, b.data, size);
+                for (const auto& k : kernels) {
+                    EXPECT_EQ(k.kernel(a.data, b.data, size), expected)
+                        << k.name << " size " << size << " flips " << flipIn16 << " change "
+                        << change;
+                    EXPECT_EQ(k.kernel(b.data, a.data, size), expected) << k.name << " swapped";
+                    EXPECT_EQ(k.kernel(a.data, a.data, size), size) << k.name << " same";
+                }
+            }
+        }
+    }
+}
+
 // A fast kernel may pass over more of the text than the reference, but only
 // blanks that would be dropped anyway; what it writes is the same.
 TEST(Normalize, KernelsAgreeWithTheReferenceAtEveryLimit)
@@ -233,7 +383,7 @@ TEST(Normalize, KernelsAgreeWithTheReferenceAtEveryLimit)
         for (unsigned density : blankDensities) {
             std::vector<unsigned char> bytes = RandomBytes(random, size, density);
             Placed text = Place(bytes, random() % 16);
-            const std::size_t limits[] = {size, size + 1, random() % (size + 1), 16, 17, 0};
+            const std::size_t limits[] = {size, size + 1, random() % (size + 1), 16, 17, 32, 33, 0};
             for (std::size_t limit : limits) {
                 for (bool afterBlank : {false, true}) {
                     std::vector<unsigned char> expected(limit);

@@ -99,6 +99,10 @@ public:
         if (!output.empty() && OneIn(4))
             output[static_cast<std::size_t>(Below(static_cast<int>(output.size())))] =
                 OneIn(4) ? ' ' : TokenByte();
+        // The case bit of any byte: a letter's other case, or another byte
+        // that this bit alone sets apart ('@' and '`', a space and byte 0).
+        if (!output.empty() && OneIn(4))
+            output[static_cast<std::size_t>(Below(static_cast<int>(output.size())))] ^= 0x20;
         if (OneIn(5))
             output += Garbage();
         return output;
