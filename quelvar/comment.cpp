@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 namespace quelvar {
 
@@ -30,8 +29,10 @@ void UpperAsciiBytes(char* bytes, std::size_t size)
 const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
                                    const std::function<void(std::string_view)>& write)
 {
-    // Not on the stack: a verifier's own deep calls may be below it.
-    static const std::unique_ptr<char[]> block(new char[blockSize]);
+    // Not on the stack, where a verifier's own deep calls may be below it,
+    // and not on the heap, since the report of running out of memory
+    // writes its comment through here too.
+    static char block[blockSize];
     for (const CommentPiece& piece : comment) {
         if (piece.stream == nullptr) {
             std::string_view text = piece.text;
@@ -41,9 +42,9 @@ const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
             }
             while (!text.empty()) {
                 std::size_t size = std::min(text.size(), blockSize);
-                std::memcpy(block.get(), text.data(), size);
-                UpperAsciiBytes(block.get(), size);
-                write(std::string_view(block.get(), size));
+                std::memcpy(block, text.data(), size);
+                UpperAsciiBytes(block, size);
+                write(std::string_view(block, size));
                 text.remove_prefix(size);
             }
             continue;
@@ -51,15 +52,15 @@ const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
         for (std::uint64_t at = piece.offset, left = piece.length; left > 0;) {
             std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, blockSize));
             std::ptrdiff_t count =
-                ReadAgain(*piece.stream, at, reinterpret_cast<unsigned char*>(block.get()), wanted);
+                ReadAgain(*piece.stream, at, reinterpret_cast<unsigned char*>(block), wanted);
             // The stretch was content when it was read first: an end before its
             // end means the file has been cut short since.
             if (count <= 0)
                 return piece.stream;
             std::size_t size = static_cast<std::size_t>(count);
             if (piece.upper)
-                UpperAsciiBytes(block.get(), size);
-            write(std::string_view(block.get(), size));
+                UpperAsciiBytes(block, size);
+            write(std::string_view(block, size));
             at += size;
             left -= size;
         }

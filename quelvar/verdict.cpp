@@ -130,9 +130,9 @@ bool HasStretch(const std::vector<CommentPiece>& comment)
                        [](const CommentPiece& piece) { return piece.stream != nullptr; });
 }
 
-// Set aside at start-up for the report of running out of memory: the C
-// library may want a little on that path (the result file's FILE and its
-// buffer), when there is none left to give.
+// Set aside at start-up for the report of running out of memory, which
+// needs a few small allocations (its one-piece comment, a feedback file's
+// path) when there is none left to give.
 char* memoryReserve = nullptr;
 constexpr std::size_t memoryReserveSize = 16384;
 
