@@ -67,11 +67,4 @@ void WriteFailToStandardError(std::string_view verdictText,
     platform::WriteStandardError("\n");
 }
 
-void CloseStreams()
-{
-    inputStream.Close();
-    outputStream.Close();
-    answerStream.Close();
-}
-
 }  // namespace quelvar

@@ -3,6 +3,7 @@
 #include "conventions.h"
 
 #include "platform.h"
+#include "streams.h"
 #include <quelvar/quelvar.h>
 
 #include <utility>

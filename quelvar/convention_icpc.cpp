@@ -4,6 +4,7 @@
 #include "conventions.h"
 
 #include "platform.h"
+#include "streams.h"
 #include <quelvar/quelvar.h>
 
 namespace quelvar {

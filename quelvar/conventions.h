@@ -43,13 +43,10 @@ using ByteSink = std::function<bool(std::string_view)>;
 // only as bytes handed to its sink, however the comment is held.
 bool SendComment(const std::vector<CommentPiece>& comment, const ByteSink& sink);
 
-// A Fail's line on standard error: the verdict text, the comment, a line
-// feed. The judges of both systems look there first.
+// A Fail's line on standard error: the verdict text, the comment and a
+// line feed.
 void WriteFailToStandardError(std::string_view verdictText,
                               const std::vector<CommentPiece>& comment);
-
-// Closes the files of the three streams: the end of every run but a Fail.
-void CloseStreams();
 
 }  // namespace quelvar
 

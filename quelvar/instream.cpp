@@ -243,6 +243,13 @@ void InStream::Close()
     file_ = platform::noFile;
 }
 
+void CloseStreams()
+{
+    inputStream.Close();
+    outputStream.Close();
+    answerStream.Close();
+}
+
 bool IsReadByAStream(platform::File file)
 {
     for (const auto& [holder, held] : OpenFiles())

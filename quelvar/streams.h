@@ -26,6 +26,10 @@ bool IsReadByAStream(platform::File file);
 std::ptrdiff_t ReadAgain(const InStream& stream, std::uint64_t offset, unsigned char* buffer,
                          std::size_t size);
 
+// Closes the files of the three streams: the end of every run but a Fail,
+// which leaves them to the system.
+void CloseStreams();
+
 // Arguments 1 to 3, recorded by StartUp before any stream opens: a run can
 // end before the later streams open, and their files must still never
 // become the result file.

@@ -4,13 +4,13 @@
 #include "out_of_memory.h"
 #include "platform.h"
 #include "result_file.h"
+#include "streams.h"
 #include "terminal_mask.h"
 
 #include <quelvar/quelvar.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 #include <new>
 
 namespace quelvar {
@@ -86,32 +86,21 @@ bool ConsoleCarriesTheVerdict()
     return resultFileName.empty() && convention == Convention::Quelvar;
 }
 
-// WriteColored for a text given in pieces, so that a comment of hundreds of
-// megabytes is not copied only to add its blank.
-void WritePiecesColored(std::uint16_t attribute, std::initializer_list<std::string_view> pieces)
-{
-    if (!ConsoleCarriesTheVerdict())
-        return;
-    ShownText shown(platform::StandardOutputIsTerminal());
-    SetConsoleColor(attribute);
-    for (std::string_view piece : pieces)
-        shown.Write(piece);
-    shown.Finish();
-    SetConsoleColor(plainColor);
-}
-
-// The comment in grey and its blank, a block at a time, so that a comment
-// of gigabytes is never held. Returns the stream of a stretch that could
-// not be read again, or null.
-const InStream* WriteCommentColored(const std::vector<CommentPiece>& comment)
+// WriteColored for a text in pieces followed by `after`, a block at a time,
+// so that a comment of gigabytes is neither held nor copied to add its
+// blank. Returns the stream of a stretch that could not be read again, or
+// null.
+const InStream* WriteCommentColored(std::uint16_t attribute,
+                                    const std::vector<CommentPiece>& comment,
+                                    std::string_view after)
 {
     if (!ConsoleCarriesTheVerdict())
         return nullptr;
     ShownText shown(platform::StandardOutputIsTerminal());
-    SetConsoleColor(plainColor);
+    SetConsoleColor(attribute);
     const InStream* unread =
         WriteCommentBlocks(comment, [&shown](std::string_view block) { shown.Write(block); });
-    shown.Write(" ");
+    shown.Write(after);
     shown.Finish();
     SetConsoleColor(plainColor);
     return unread;
@@ -137,7 +126,8 @@ char* memoryReserve = nullptr;
 constexpr std::size_t memoryReserveSize = 16384;
 
 // The new handler. Every text it writes is a constant, and the one text
-// that would be built, the comment with its blank, goes out in pieces.
+// that would be built, the comment with its blank, goes out in pieces;
+// the one-piece comments it hands on come out of the reserve.
 [[noreturn]] void ReportOutOfMemory()
 {
     // Should the report itself run short, operator new throws and the
@@ -160,8 +150,8 @@ constexpr std::size_t memoryReserveSize = 16384;
         !WriteResultFile(resultFileName, xmlResult, Fail, styles[Fail].text,
                          {CommentPiece(message)}, unread))
         resultFileName.clear();
-    WritePiecesColored(styles[Fail].color, {styles[Fail].text});
-    WritePiecesColored(plainColor, {message, " "});
+    WriteCommentColored(styles[Fail].color, {CommentPiece(styles[Fail].text)}, "");
+    WriteCommentColored(plainColor, {CommentPiece(message)}, " ");
     platform::WriteStandardOutput("\r\n");
     platform::ExitProcess(Fail);
 }
@@ -186,7 +176,7 @@ void SetConsoleColor(std::uint16_t attribute)
 
 void WriteColored(std::uint16_t attribute, std::string_view text)
 {
-    WritePiecesColored(attribute, {text});
+    WriteCommentColored(attribute, {CommentPiece(text)}, "");
 }
 
 void ReportVerdict(unsigned char code, const std::string& comment)
@@ -234,15 +224,13 @@ void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
         }
     }
 
-    if (const InStream* unread = WriteCommentColored(written))
+    if (const InStream* unread = WriteCommentColored(plainColor, written, " "))
         ReportUnreadable(*unread);
     platform::WriteStandardOutput("\r\n");
     if (code == Fail)
         platform::ExitProcess(Fail);
 
-    inputStream.Close();
-    outputStream.Close();
-    answerStream.Close();
+    CloseStreams();
     SetConsoleColor(plainColor);
     platform::ExitProcess(code == Accepted || !resultFileName.empty() ? 0 : code);
 }
