@@ -164,11 +164,18 @@ bool InStream::AtEndAfterBlanks()
     return AtEnd();
 }
 
-std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
+// Skips to where a token starts; reaching the end first is reported unless
+// EndMarker may stop the token.
+void InStream::SkipToToken(const CharSet& skipSet, const CharSet& stopSet)
 {
     SkipChars(skipSet);
     if (AtEnd() && !stopSet.Contains(EndMarker))
         Report(PresentationError, "Unexpected end-of-file");
+}
+
+std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
+{
+    SkipToToken(skipSet, stopSet);
     std::string token;
     while (!AtEnd() && !stopSet.Contains(current_)) {
         // The current character is next_[-1]: append it with the run behind it.
@@ -194,9 +201,7 @@ CommentPiece InStream::ReadTokenPiece(const CharSet& skipSet, const CharSet& sto
         kept = ReadToken(skipSet, stopSet);
         return CommentPiece(kept);
     }
-    SkipChars(skipSet);
-    if (AtEnd() && !stopSet.Contains(EndMarker))
-        Report(PresentationError, "Unexpected end-of-file");
+    SkipToToken(skipSet, stopSet);
     std::uint64_t start = Position();
     while (!AtEnd() && !stopSet.Contains(current_)) {
         next_ =

@@ -277,6 +277,7 @@ public:
 
 private:
     void Begin();
+    void SkipToToken(const CharSet& skipSet, const CharSet& stopSet);
     void LoadNext();
     void Refill();
 
