@@ -166,8 +166,6 @@ const Refusal refusals[] = {
             "verdict 1",
             {"in.txt", "missing.txt", "ans.txt", "sym"},
             nullptr},
-#endif
-#ifndef _WIN32
     // A symbolic link, which a contestant may have planted: whatever it
     // points to, the result file does not follow it.
     Refusal{"ASymbolicLinkToAnotherFile",
