@@ -360,15 +360,34 @@ TEST(IcpcJunk, JunkIsRejectedAndTheAnswerAccepted)
     }
 }
 
-TEST(IcpcPipe, ALongTokenIsShownWholeToTheJudges)
+// The judges see a long token by its ends: a feedback file is read into
+// memory and shown to people, and stays within 64 KiB.
+TEST(IcpcFeedback, ALongTokenIsShownByItsEnds)
 {
-    const std::string body(300000, 'q'), upper(300000, 'Q');
-    Seen seen = RunIcpc(COMPARE_ICPC, "", "1 x" + body + "c", "1\nx" + body + "b\n", {}, Feed::Pipe,
-                        "feedback");
+    const std::string body(300000, 'q');
+    const std::string head = "X" + std::string(1023, 'Q'), tail = std::string(1024, 'Q');
+    for (Feed feed : {Feed::File, Feed::Pipe}) {
+        Seen seen = RunIcpc(COMPARE_ICPC, "", "1 x" + body + "c", "1\nx" + body + "b\n", {}, feed,
+                            "feedback");
+        EXPECT_EQ(seen.exitCode, 43);
+        EXPECT_EQ(seen.judgeMessage, "wrong answer at 2 expected: " + head + "..." + tail +
+                                         "B, found: " + head + "..." + tail + "C\n");
+    }
+    // A long comment that the verifier holds as text is cut the same way.
+    std::string many;
+    for (int i = 0; i < 30000; ++i)
+        many += "ab ";
+    Seen seen = RunIcpc(PROBE_ICPC, "rest out verdict 1", many, "", {}, Feed::File, "feedback");
     EXPECT_EQ(seen.exitCode, 43);
-    EXPECT_EQ(seen.judgeMessage,
-              "wrong answer at 2 expected: X" + upper + "B, found: X" + upper + "C\n");
-    seen =
+    std::string comment =
+        "wrong answer " + many.substr(0, 1024) + "..." + many.substr(many.size() - 1024) + "\n";
+    EXPECT_EQ(seen.judgeMessage, comment);
+}
+
+TEST(IcpcPipe, ALongTokenThatAgreesIsAccepted)
+{
+    const std::string body(300000, 'q');
+    Seen seen =
         RunIcpc(COMPARE_ICPC, "", "x" + body + " 2", "x" + body + " 2", {}, Feed::Pipe, "feedback");
     EXPECT_EQ(seen.exitCode, 42);
     EXPECT_EQ(seen.judgeMessage, "ok 2\n");
