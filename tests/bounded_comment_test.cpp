@@ -21,7 +21,7 @@ std::string Joined(const std::vector<CommentPiece>& comment)
 
 TEST(BoundedComment, KeepsTheEndsOfLongPiecesAndStopsAtTheBound)
 {
-    const std::string a(5000, 'a'), b(2051, 'b'), c(2052, 'c');
+    const std::string a(5000, 'a'), b(2051, 'b'), longer(2052, 'c');
     const std::string piece(1000, 'p');
     const std::vector<CommentPiece> many(100, CommentPiece(piece));
     std::string manyCut;
@@ -36,8 +36,8 @@ TEST(BoundedComment, KeepsTheEndsOfLongPiecesAndStopsAtTheBound)
         {"short pieces as they are", {"at 1 ", "x"}, "at 1 x"},
         {"a piece of 2051 bytes is whole", {b}, b},
         {"one more byte is cut",
-         {"<", c, ">"},
-         "<" + c.substr(0, 1024) + "..." + c.substr(1028) + ">"},
+         {"<", longer, ">"},
+         "<" + longer.substr(0, 1024) + "..." + longer.substr(1028) + ">"},
         {"upper-cased pieces stay so",
          {CommentPiece(a).Upper()},
          std::string(1024, 'A') + "..." + std::string(1024, 'A')},
