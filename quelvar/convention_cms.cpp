@@ -2,6 +2,7 @@
 // the contestant and one for the administrators on standard error.
 #include "conventions.h"
 
+#include "comment.h"
 #include "platform.h"
 #include "streams.h"
 #include <quelvar/quelvar.h>
@@ -119,7 +120,11 @@ void ReportCms(unsigned char code, std::string_view verdictText,
     bool accepted = code == Accepted;
     AdminText admin;
     admin.Feed(verdictText);
-    SendComment(comment, [&admin](std::string_view bytes) { return admin.Feed(bytes); });
+    // A file cut short since the comparison is its read error, told before
+    // any of this verdict.
+    if (const InStream* unread =
+            WriteCommentBlocks(comment, [&admin](std::string_view bytes) { admin.Feed(bytes); }))
+        ReportUnreadable(*unread);
     // The contestant sees the first line, CMS's own words for the outcome:
     // nothing of the jury's answer reaches them.
     platform::WriteStandardOutput(accepted ? "1.0\n" : "0.0\n");

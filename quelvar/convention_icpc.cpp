@@ -3,8 +3,10 @@
 // that only the judges read, and the outcome in the exit code.
 #include "conventions.h"
 
+#include "comment.h"
 #include "platform.h"
 #include "streams.h"
+#include "written_file.h"
 #include <quelvar/quelvar.h>
 
 namespace quelvar {
@@ -23,32 +25,24 @@ constexpr int failCode = 1;
 // Empty until the command line has named it: a usage failure has no
 // directory to write to.
 std::string feedbackDirectory;
+WrittenFile judgeMessage;
+WrittenFile judgeError;
 
-std::string FeedbackPath(const char* name)
+// Writes the verdict text, the comment and a line feed in place of the
+// feedback file. False when it is refused or cannot be written whole;
+// `unread` is then the stream of a stretch that could not be read again.
+bool WriteFeedback(WrittenFile& file, std::string_view verdictText,
+                   const std::vector<CommentPiece>& comment, const InStream*& unread)
 {
-    char last = feedbackDirectory.back();
-    bool separated = last == '/';
-#ifdef _WIN32
-    separated = separated || last == '\\';
-#endif
-    return feedbackDirectory + (separated ? "" : "/") + name;
-}
-
-// Writes the verdict text, the comment and a line feed into the feedback
-// file `name`, replacing what it held. False when any step fails.
-bool WriteFeedback(const char* name, std::string_view verdictText,
-                   const std::vector<CommentPiece>& comment)
-{
-    bool created = false;
-    platform::File file = platform::OpenForWriting(FeedbackPath(name), created);
-    if (file == platform::noFile)
-        return false;
-    bool written =
-        platform::Truncate(file) && platform::WriteAll(file, verdictText) &&
-        SendComment(comment,
-                    [file](std::string_view bytes) { return platform::WriteAll(file, bytes); }) &&
-        platform::WriteAll(file, "\n");
-    return platform::Close(file) && written;
+    return file.Write(
+        [&](const ContentSink& sink) {
+            if (!sink(verdictText))
+                return static_cast<const InStream*>(nullptr);
+            const InStream* stretch = WriteCommentBlocks(comment, sink);
+            sink("\n");
+            return stretch;
+        },
+        unread);
 }
 
 }  // namespace
@@ -59,6 +53,15 @@ void StartUpIcpc(const std::vector<std::string>& args)
         ReportVerdict(Fail, usage);
     feedbackDirectory = args[2];
     KeepExtraArguments(args, 3);
+    // Named now, so that even running out of memory builds no path, and
+    // what an earlier run left there is gone before anything can go wrong.
+    streamFileNames[0] = args[0];
+    streamFileNames[1] = args[1];
+    AlsoReadByTheRun(platform::StandardInput());
+    judgeMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgemessage.txt"));
+    judgeError = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgeerror.txt"));
+    judgeMessage.ClearStale();
+    judgeError.ClearStale();
     // Standard input first: were it closed, the next file opened would
     // take its descriptor and pass for the contestant's output.
     outputStream.OpenStandardInput("stdin", OutputFile);
@@ -72,13 +75,19 @@ void ReportIcpc(unsigned char code, std::string_view verdictText,
     if (code == Fail) {
         // Standard error first: it is there even when the directory is not.
         WriteFailToStandardError(verdictText, comment);
-        if (!feedbackDirectory.empty())
-            WriteFeedback("judgeerror.txt", verdictText, comment);
+        const InStream* unread = nullptr;
+        if (judgeError.IsNamed())
+            WriteFeedback(judgeError, verdictText, comment, unread);
         platform::ExitProcess(failCode);
     }
     // An accepted run whose verdict cannot be recorded is no accepted run.
-    if (!WriteFeedback("judgemessage.txt", verdictText, comment))
+    const InStream* unread = nullptr;
+    if (!WriteFeedback(judgeMessage, verdictText, comment, unread)) {
+        // A file cut short since the comparison: its read error is the verdict.
+        if (unread != nullptr)
+            ReportUnreadable(*unread);
         ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
+    }
     CloseStreams();
     platform::ExitProcess(code == Accepted ? acceptedCode : rejectedCode);
 }

@@ -97,7 +97,7 @@ void InStream::Begin()
     canReadAgain_ = platform::IsRegularFile(file_);
     // Standard input may come at an offset other than 0, where positional
     // reads must start counting.
-    bufferStart_ = canReadAgain_ ? platform::Offset(file_) : 0;
+    bufferStart_ = canReadAgain_ ? QUELVAR_SYSTEM(Offset)(file_) : 0;
     filled_ = 0;
     Refill();
 }
@@ -244,7 +244,7 @@ void InStream::Close()
                               [this](const auto& open) { return open.first == this; });
     if (entry != files.end())
         files.erase(entry);
-    platform::Close(file_);
+    QUELVAR_SYSTEM(Close)(file_);
     file_ = platform::noFile;
 }
 
@@ -255,10 +255,10 @@ void CloseStreams()
     answerStream.Close();
 }
 
-bool IsReadByAStream(platform::File file)
+bool IsReadByAStream(const std::string& name)
 {
     for (const auto& [holder, held] : OpenFiles())
-        if (platform::SameFile(file, held))
+        if (platform::IsFileNamed(held, name))
             return true;
     return false;
 }
@@ -269,7 +269,7 @@ std::ptrdiff_t ReadAgain(const InStream& stream, std::uint64_t offset, unsigned 
     platform::File file = FileOf(stream);
     if (file == platform::noFile || !stream.CanReadAgain())
         return -1;
-    return platform::ReadAt(file, offset, buffer, size);
+    return QUELVAR_SYSTEM(ReadAt)(file, offset, buffer, size);
 }
 
 }  // namespace quelvar

@@ -57,12 +57,35 @@ std::uint64_t Offset(File file);
 // for a file written to, its last bytes may then be lost.
 bool Close(File file);
 
-// Opens `name` for writing, creating it if need be, without truncating it
-// yet, so that the caller can first make sure it is no file being read.
-// On POSIX systems a symbolic link as the last part of the name is not
-// followed: it does not open. `created` tells whether this call made the
-// file. noFile when it cannot be opened.
-File OpenForWriting(const std::string& name, bool& created);
+// What stands at a name that the run is to write, a symbolic link as its
+// last part not followed.
+enum class Target : unsigned char {
+    Missing,      // nothing: a new file may take the name
+    Replaceable,  // a regular file of the run's own user that no other user
+                  // may write (on Windows, where files have no such owner
+                  // in this sense, any regular disk file)
+    Refused,      // a link, a directory, a pipe, a device, a file of another
+                  // user or one that others may write, or a name that
+                  // cannot be looked at
+};
+Target InspectTarget(const std::string& name);
+
+// Creates `name` as a new file for writing, readable by all and writable
+// by its owner alone whatever the umask, and fails when anything has the
+// name already (a symbolic link included, never followed): so that it never
+// opens a file planted under the name, nor waits on a pipe. noFile when it
+// cannot be created; `taken` then tells whether the name was in use.
+File CreateNew(const std::string& name, bool& taken);
+
+// Empties `name` where it stands, for a name that InspectTarget found
+// Replaceable but that cannot be removed; nothing else is opened, and
+// nothing waits on a pipe. False when it could not be emptied.
+bool Empty(const std::string& name);
+
+// Puts the file `from` in the place of `to` in one step: whoever opens `to`
+// finds the file it named before or the whole of `from`. False when the
+// system refuses.
+bool Rename(const std::string& from, const std::string& to);
 
 // Writes all of `bytes`; false when the file takes fewer.
 bool WriteAll(File file, std::string_view bytes);
@@ -73,23 +96,32 @@ bool SameFile(File a, File b);
 // True when `name`, its links followed, is the file that `file` refers to.
 bool IsFileNamed(File file, const std::string& name);
 
-// Empties a file opened by OpenForWriting; devices and pipes are left as
-// they are. False on failure.
-bool Truncate(File file);
+// True when both names, their links followed, lead to the same file.
+bool SameNamedFile(const std::string& a, const std::string& b);
 
-// Removes the file `name` (the link itself, for a symbolic link).
-void Remove(const std::string& name);
+// Removes the file `name` (the link itself, for a symbolic link). False
+// when it is still there.
+bool Remove(const std::string& name);
+
+// `name` in the directory `directory`, with a separator between them unless
+// the directory's name ends in one.
+std::string PathInDirectory(const std::string& directory, std::string_view name);
+
+// The number of this process, which no other running process has.
+unsigned long ProcessNumber();
 
 // The handle of standard input, where a testing system may pass the
 // contestant's output; noFile when the process was started without one.
 File StandardInput();
 
 // Writes bytes to standard error exactly as given, unbuffered; failures are
-// ignored, as for standard output.
+// ignored: nothing is left to tell them on.
 void WriteStandardError(std::string_view bytes);
 
 // Writes bytes to standard output exactly as given, unbuffered. Failures
-// are ignored: the exit code and the result file still carry the verdict.
+// are ignored, which is safe only where the exit code or a file still
+// carries the verdict, as under our own convention; a channel whose verdict
+// is standard output itself, like CMS's score, needs a write that tells.
 void WriteStandardOutput(std::string_view bytes);
 
 bool StandardOutputIsTerminal();
@@ -115,15 +147,23 @@ struct ProcessExit {
 };
 [[noreturn]] void ExitProcess(int code);
 
-// The services that a test stands in for, so that it can record the colours
-// and the tone of a run and make a read fail with no real console and no
-// failing disk, are called through QUELVAR_SYSTEM. A test build of the library
-// (QUELVAR_PLATFORM_SEAM) calls them through these pointers, which start at
-// the real functions and which a test program sets before main; in every
-// other build they are direct calls.
+// The services that a test stands in for are called through QUELVAR_SYSTEM:
+// the console's colours and tone, so that a test can record them with no
+// real console, and every call whose failure the library promises to
+// handle, so that a test can make it fail with no failing disk. A test
+// build of the library (QUELVAR_PLATFORM_SEAM) calls them through these
+// pointers, which start at the real functions and which a test program sets
+// before main; in every other build they are direct calls.
 #ifdef QUELVAR_PLATFORM_SEAM
 struct Seam {
     decltype(&platform::Read) Read = &platform::Read;
+    decltype(&platform::ReadAt) ReadAt = &platform::ReadAt;
+    decltype(&platform::Offset) Offset = &platform::Offset;
+    decltype(&platform::Close) Close = &platform::Close;
+    decltype(&platform::CreateNew) CreateNew = &platform::CreateNew;
+    decltype(&platform::WriteAll) WriteAll = &platform::WriteAll;
+    decltype(&platform::Rename) Rename = &platform::Rename;
+    decltype(&platform::Remove) Remove = &platform::Remove;
     decltype(&platform::SetTextAttribute) SetTextAttribute = &platform::SetTextAttribute;
     decltype(&platform::Beep) Beep = &platform::Beep;
 };

@@ -99,34 +99,48 @@ bool Close(File file)
     return close(static_cast<int>(file)) == 0;
 }
 
-File OpenForWriting(const std::string& name, bool& created)
+Target InspectTarget(const std::string& name)
 {
-    // A result file is often written by a more privileged user than the
-    // contestant, who may be able to write into its directory: a link
-    // planted there must not redirect the write to a file of their choice.
-    constexpr int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC;
-    // A few attempts, in case another process removes and recreates the
-    // file in between: O_EXCL is what tells whether this call made it.
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        int descriptor = open(name.c_str(), flags | O_CREAT | O_EXCL, 0666);
+    struct stat status;
+    if (lstat(name.c_str(), &status) != 0)
+        return errno == ENOENT ? Target::Missing : Target::Refused;
+    // A file that another user owns, or may write, could be theirs to read
+    // or rewrite after the verdict is in it: it is never taken for one.
+    bool ours = status.st_uid == geteuid() && (status.st_mode & S_IWOTH) == 0;
+    return S_ISREG(status.st_mode) && ours ? Target::Replaceable : Target::Refused;
+}
+
+File CreateNew(const std::string& name, bool& taken)
+{
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    for (;;) {
+        int descriptor = open(name.c_str(), flags, 0644);
         if (descriptor >= 0) {
-            created = true;
+            taken = false;
             return descriptor;
         }
-        int createError = errno;
-        if (createError == EINTR)
-            continue;
-        // Some file systems refuse O_CREAT in a directory that cannot be
-        // written before they look for the file: try the file itself too.
-        descriptor = open(name.c_str(), flags);
-        if (descriptor >= 0) {
-            created = false;
-            return descriptor;
-        }
-        if (errno != EINTR && !(errno == ENOENT && createError == EEXIST))
+        if (errno != EINTR) {
+            taken = errno == EEXIST;
             return noFile;
+        }
     }
-    return noFile;
+}
+
+bool Empty(const std::string& name)
+{
+    // Not blocking: were the name a pipe by now, the open would not wait.
+    int descriptor = open(name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status;
+    bool emptied = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                   status.st_uid == geteuid() && ftruncate(descriptor, 0) == 0;
+    return close(descriptor) == 0 && emptied;
+}
+
+bool Rename(const std::string& from, const std::string& to)
+{
+    return rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool WriteAll(File file, std::string_view bytes)
@@ -156,18 +170,27 @@ bool IsFileNamed(File file, const std::string& name)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-bool Truncate(File file)
+bool SameNamedFile(const std::string& a, const std::string& b)
 {
-    struct stat status;
-    int descriptor = static_cast<int>(file);
-    if (fstat(descriptor, &status) != 0)
-        return false;
-    return !S_ISREG(status.st_mode) || ftruncate(descriptor, 0) == 0;
+    struct stat first, second;
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-void Remove(const std::string& name)
+bool Remove(const std::string& name)
 {
-    unlink(name.c_str());
+    return unlink(name.c_str()) == 0 || errno == ENOENT;
+}
+
+std::string PathInDirectory(const std::string& directory, std::string_view name)
+{
+    bool separated = !directory.empty() && directory.back() == '/';
+    return directory + (separated ? "" : "/") + std::string(name);
+}
+
+unsigned long ProcessNumber()
+{
+    return static_cast<unsigned long>(getpid());
 }
 
 File StandardInput()

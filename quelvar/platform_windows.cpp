@@ -261,14 +261,54 @@ bool Close(File file)
     return CloseHandle(Handle(file)) != 0;
 }
 
-File OpenForWriting(const std::string& name, bool& created)
+Target InspectTarget(const std::string& name)
+{
+    // No access asked, and a link itself rather than its target: this only
+    // looks, and it neither waits on a pipe nor takes one's instance.
+    HANDLE handle = CreateFileW(
+        WideName(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND ? Target::Missing : Target::Refused;
+    }
+    // Files here have no owner whom a sticky directory protects, and their
+    // access lists are the testing system's to set: any plain disk file will do.
+    BY_HANDLE_FILE_INFORMATION info;
+    constexpr DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    bool plain = GetFileType(handle) == FILE_TYPE_DISK && Identify(handle, info) &&
+                 (info.dwFileAttributes & notPlain) == 0;
+    CloseHandle(handle);
+    return plain ? Target::Replaceable : Target::Refused;
+}
+
+File CreateNew(const std::string& name, bool& taken)
 {
     HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        DWORD error = GetLastError();
+        taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
         return noFile;
-    created = GetLastError() != ERROR_ALREADY_EXISTS;
+    }
+    taken = false;
     return reinterpret_cast<File>(handle);
+}
+
+bool Empty(const std::string& name)
+{
+    HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                TRUNCATE_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    bool plain = GetFileType(handle) == FILE_TYPE_DISK;
+    return CloseHandle(handle) != 0 && plain;
+}
+
+bool Rename(const std::string& from, const std::string& to)
+{
+    return MoveFileExW(WideName(from).c_str(), WideName(to).c_str(), MOVEFILE_REPLACE_EXISTING) !=
+           0;
 }
 
 bool WriteAll(File file, std::string_view bytes)
@@ -306,18 +346,32 @@ bool IsFileNamed(File file, const std::string& name)
     return same;
 }
 
-bool Truncate(File file)
+bool SameNamedFile(const std::string& a, const std::string& b)
 {
-    HANDLE handle = Handle(file);
-    if (GetFileType(handle) != FILE_TYPE_DISK)
-        return true;
-    LARGE_INTEGER start = {};
-    return SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0;
+    HANDLE first =
+        CreateFileW(WideName(a).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (first == INVALID_HANDLE_VALUE)
+        return false;
+    bool same = IsFileNamed(reinterpret_cast<File>(first), b);
+    CloseHandle(first);
+    return same;
 }
 
-void Remove(const std::string& name)
+bool Remove(const std::string& name)
 {
-    DeleteFileW(WideName(name).c_str());
+    return DeleteFileW(WideName(name).c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+std::string PathInDirectory(const std::string& directory, std::string_view name)
+{
+    bool separated = !directory.empty() && (directory.back() == '/' || directory.back() == '\\');
+    return directory + (separated ? "" : "/") + std::string(name);
+}
+
+unsigned long ProcessNumber()
+{
+    return GetCurrentProcessId();
 }
 
 File StandardInput()

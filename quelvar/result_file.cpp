@@ -4,6 +4,7 @@
 #include "comment.h"
 #include "platform.h"
 #include "streams.h"
+#include "written_file.h"
 #include "xml_escape.h"
 
 #include <quelvar/quelvar.h>
@@ -19,7 +20,7 @@ namespace {
 // write has failed, nothing more is written.
 class Writer {
 public:
-    explicit Writer(platform::File file) : file_(file) {}
+    explicit Writer(const ContentSink& sink) : sink_(sink) {}
 
     void Write(std::string_view bytes)
     {
@@ -29,7 +30,7 @@ public:
             Flush();
             // A long comment goes out as it is, without a copy.
             if (bytes.size() >= sizeof buffer_) {
-                failed_ = failed_ || !platform::WriteAll(file_, bytes);
+                failed_ = failed_ || !sink_(bytes);
                 return;
             }
         }
@@ -41,13 +42,13 @@ public:
     bool Flush()
     {
         if (used_ > 0)
-            failed_ = failed_ || !platform::WriteAll(file_, std::string_view(buffer_, used_));
+            failed_ = failed_ || !sink_(std::string_view(buffer_, used_));
         used_ = 0;
         return !failed_;
     }
 
 private:
-    platform::File file_;
+    const ContentSink& sink_;
     char buffer_[4096];
     std::size_t used_ = 0;
     bool failed_ = false;
@@ -82,71 +83,37 @@ const InStream* WriteXml(Writer& out, unsigned char code, const std::vector<Comm
     return unread;
 }
 
-// True when `file` is one of the files the run reads: one that a stream
-// holds, even if renamed since, or one that arguments 1 to 3 name, whether
-// or not its stream was opened before the run ended.
-bool IsReadByTheRun(platform::File file)
+// The result file of the run, named at start-up.
+WrittenFile& ResultFile()
 {
-    if (IsReadByAStream(file))
-        return true;
-    for (const std::string& name : streamFileNames)
-        if (platform::IsFileNamed(file, name))
-            return true;
-    return false;
-}
-
-// Opens the result file for writing, but only when it is none of the files
-// the run reads; one that this call created for nothing is removed again.
-platform::File OpenResultFile(const std::string& name, bool& created)
-{
-    platform::File file = platform::OpenForWriting(name, created);
-    if (file == platform::noFile || !IsReadByTheRun(file))
-        return file;
-    platform::Close(file);
-    if (created)
-        platform::Remove(name);
-    return platform::noFile;
+    static WrittenFile file;
+    return file;
 }
 
 }  // namespace
+
+void PrepareResultFile(const std::string& name)
+{
+    ResultFile() = WrittenFile(name);
+    ResultFile().ClearStale();
+}
 
 bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
                      std::string_view verdictText, const std::vector<CommentPiece>& comment,
                      const InStream*& unread)
 {
-    bool created = false;
-    platform::File file = OpenResultFile(name, created);
-    if (file == platform::noFile)
-        return false;
-    // Truncated only now: truncating first would destroy the jury's answer
-    // if it were named twice.
-    bool whole = platform::Truncate(file);
-    if (whole) {
-        Writer out(file);
-        unread = xml ? WriteXml(out, code, comment) : WritePlain(out, code, verdictText, comment);
-        whole = out.Flush() && unread == nullptr;
-    }
-    // A testing system would take a partial record for a verdict: a result
-    // file that could not be written whole holds none.
-    if (!whole)
-        platform::Truncate(file);
-    bool closed = platform::Close(file);
-    if (whole && closed)
-        return true;
-    if (created) {
-        platform::Remove(name);
-    } else if (!closed) {
-        // The failed close may have lost the end of the record.
-        bool made = false;
-        platform::File again = OpenResultFile(name, made);
-        if (again != platform::noFile) {
-            platform::Truncate(again);
-            platform::Close(again);
-            if (made)
-                platform::Remove(name);
-        }
-    }
-    return false;
+    // A verifier may have named another file itself since start-up.
+    if (ResultFile().Name() != name)
+        ResultFile() = WrittenFile(name);
+    return ResultFile().Write(
+        [&](const ContentSink& sink) {
+            Writer out(sink);
+            const InStream* stretch =
+                xml ? WriteXml(out, code, comment) : WritePlain(out, code, verdictText, comment);
+            out.Flush();
+            return stretch;
+        },
+        unread);
 }
 
 }  // namespace quelvar

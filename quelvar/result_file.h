@@ -10,12 +10,14 @@
 
 namespace quelvar {
 
-// Creates or truncates `name` and writes the verdict into it. False when
-// the file cannot be created, written or closed, or is one of the files the
-// run reads (left as it was). A result file that could not be written whole
-// is left empty, or removed when this run created it; so is one whose
-// comment held a stretch that could not be read again: `unread` is then
-// that stretch's stream.
+// Names the result file at start-up, once arguments 1 to 3 are recorded,
+// and removes an earlier run's record from it.
+void PrepareResultFile(const std::string& name);
+
+// Writes the verdict in place of the result file `name`, whole, or nothing
+// (see WrittenFile::Write). False when it is refused or cannot be written;
+// `unread` is then the stream of a stretch of the comment that could not be
+// read again, if that was the reason.
 bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
                      std::string_view verdictText, const std::vector<CommentPiece>& comment,
                      const InStream*& unread);

@@ -3,6 +3,7 @@
 #include "conventions.h"
 #include "out_of_memory.h"
 #include "platform.h"
+#include "result_file.h"
 #include "streams.h"
 
 #include <quelvar/quelvar.h>
@@ -52,6 +53,8 @@ void StartUp(int argc, char* argv[], Convention chosen)
     xmlResult = count == 5;
     for (int i = 0; i < 3; ++i)
         streamFileNames[i] = args[static_cast<std::size_t>(i)];
+    if (!resultFileName.empty())
+        PrepareResultFile(resultFileName);
 
     inputStream.Open(args[0], InputFile);
     outputStream.Open(args[1], OutputFile);

@@ -16,9 +16,9 @@ namespace quelvar {
 // alone: a verifier sees no handle, which it could close or move under its
 // stream.
 
-// True when `file` is a file that a stream holds open, which the result
-// file must never overwrite.
-bool IsReadByAStream(platform::File file);
+// True when `name`, its links followed, is a file that a stream holds open,
+// even one renamed since: no file the run writes may replace it.
+bool IsReadByAStream(const std::string& name);
 
 // Reads up to `size` bytes of the stream's file from `offset`, without
 // moving the stream: the count, 0 at the end of the file, -1 on a read
@@ -26,13 +26,18 @@ bool IsReadByAStream(platform::File file);
 std::ptrdiff_t ReadAgain(const InStream& stream, std::uint64_t offset, unsigned char* buffer,
                          std::size_t size);
 
+// A stretch of a comment that cannot be read again is the failure its
+// stream would report on reading it: "Read error" and the name, as Fail
+// for the jury's files.
+[[noreturn]] void ReportUnreadable(const InStream& stream);
+
 // Closes the files of the three streams: the end of every run but a Fail,
 // which leaves them to the system.
 void CloseStreams();
 
-// Arguments 1 to 3, recorded by StartUp before any stream opens: a run can
-// end before the later streams open, and their files must still never
-// become the result file.
+// The names of the files the run reads, recorded by StartUp before any
+// stream opens: a run can end before the later streams open, and their
+// files must still never be written.
 extern std::string streamFileNames[3];
 
 }  // namespace quelvar

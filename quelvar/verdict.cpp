@@ -1,4 +1,5 @@
 // Verdict reporting: the one way out of every run.
+#include "bounded_comment.h"
 #include "comment.h"
 #include "conventions.h"
 #include "out_of_memory.h"
@@ -106,17 +107,20 @@ const InStream* WriteCommentColored(std::uint16_t attribute,
     return unread;
 }
 
-// A stretch of a comment that cannot be read again is the failure its
-// stream would report on reading it.
-[[noreturn]] void ReportUnreadable(const InStream& stream)
-{
-    stream.Report(Fail, "Read error" + stream.Name());
-}
-
 bool HasStretch(const std::vector<CommentPiece>& comment)
 {
     return std::any_of(comment.begin(), comment.end(),
                        [](const CommentPiece& piece) { return piece.stream != nullptr; });
+}
+
+// A stretch is read through before anything is told, so that a read error
+// is the verdict, not the end of a verdict told in part. Each stretch costs
+// one more read, from the system's cache.
+void ReadEveryStretch(const std::vector<CommentPiece>& comment)
+{
+    if (HasStretch(comment))
+        if (const InStream* unread = WriteCommentBlocks(comment, [](std::string_view) {}))
+            ReportUnreadable(*unread);
 }
 
 // Set aside at start-up for the report of running out of memory, which
@@ -158,6 +162,11 @@ constexpr std::size_t memoryReserveSize = 16384;
 
 }  // namespace
 
+void ReportUnreadable(const InStream& stream)
+{
+    stream.Report(Fail, "Read error" + stream.Name());
+}
+
 void HandleOutOfMemory()
 {
     if (memoryReserve == nullptr)
@@ -191,17 +200,16 @@ void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
     if (code > ExtraOutput)
         ReportVerdict(Fail, "What is the code ??? ");
 
-    // A stretch is read through before anything is told, so that a read
-    // error is the verdict, not the end of a verdict told in part. Each
-    // stretch costs one more read, from the system's cache.
-    if (code != ExtraOutput && HasStretch(comment))
-        if (const InStream* unread = WriteCommentBlocks(comment, [](std::string_view) {}))
-            ReportUnreadable(*unread);
-
     const std::vector<CommentPiece> extraOutput{CommentPiece(extraOutputComment)};
     const std::vector<CommentPiece>& written = code == ExtraOutput ? extraOutput : comment;
-    if (convention != Convention::Quelvar)
-        ReportByConvention(code, styles[code].text, written);
+    // The other testing systems get the comment bounded, and only what they
+    // get is read.
+    if (convention != Convention::Quelvar) {
+        const std::vector<CommentPiece> bounded = BoundedComment(written);
+        ReadEveryStretch(bounded);
+        ReportByConvention(code, styles[code].text, bounded);
+    }
+    ReadEveryStretch(written);
 
     // Whatever the program printed itself comes before the verdict line.
     std::fflush(stdout);

@@ -194,7 +194,7 @@ TEST(FileSizeLimits, LeaveNoPartialRecordAndTheExitCodeIsTheVerdicts)
          false,
          {"res.txt"},
          "old result",
-         "",
+         {},
          cannotWrite,
          3},
         {"a long XML record past the limit",
@@ -222,7 +222,7 @@ TEST(FileSizeLimits, LeaveNoPartialRecordAndTheExitCodeIsTheVerdicts)
          true,
          {"res.txt", "-appes"},
          "old result",
-         "",
+         {},
          cannotWrite,
          3},
     };

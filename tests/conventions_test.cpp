@@ -3,6 +3,7 @@
 // as a redirected file and through a pipe.
 #include "harness.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -360,18 +361,221 @@ TEST(IcpcJunk, JunkIsRejectedAndTheAnswerAccepted)
     }
 }
 
-TEST(IcpcPipe, ALongTokenIsShownWholeToTheJudges)
+// The judges see a long token by its ends: a feedback file is read into
+// memory and shown to people, and stays within 64 KiB.
+TEST(IcpcFeedback, ALongTokenIsShownByItsEnds)
 {
-    const std::string body(300000, 'q'), upper(300000, 'Q');
-    Seen seen = RunIcpc(COMPARE_ICPC, "", "1 x" + body + "c", "1\nx" + body + "b\n", {}, Feed::Pipe,
-                        "feedback");
+    const std::string body(300000, 'q');
+    const std::string head = "X" + std::string(1023, 'Q'), tail = std::string(1024, 'Q');
+    for (Feed feed : {Feed::File, Feed::Pipe}) {
+        Seen seen = RunIcpc(COMPARE_ICPC, "", "1 x" + body + "c", "1\nx" + body + "b\n", {}, feed,
+                            "feedback");
+        EXPECT_EQ(seen.exitCode, 43);
+        EXPECT_EQ(seen.judgeMessage, "wrong answer at 2 expected: " + head + "..." + tail +
+                                         "B, found: " + head + "..." + tail + "C\n");
+    }
+    // A long comment that the verifier holds as text is cut the same way.
+    std::string many;
+    for (int i = 0; i < 30000; ++i)
+        many += "ab ";
+    Seen seen = RunIcpc(PROBE_ICPC, "rest out verdict 1", many, "", {}, Feed::File, "feedback");
     EXPECT_EQ(seen.exitCode, 43);
-    EXPECT_EQ(seen.judgeMessage,
-              "wrong answer at 2 expected: X" + upper + "B, found: X" + upper + "C\n");
-    seen =
+    std::string comment =
+        "wrong answer " + many.substr(0, 1024) + "..." + many.substr(many.size() - 1024) + "\n";
+    EXPECT_EQ(seen.judgeMessage, comment);
+}
+
+TEST(IcpcPipe, ALongTokenThatAgreesIsAccepted)
+{
+    const std::string body(300000, 'q');
+    Seen seen =
         RunIcpc(COMPARE_ICPC, "", "x" + body + " 2", "x" + body + " 2", {}, Feed::Pipe, "feedback");
     EXPECT_EQ(seen.exitCode, 42);
     EXPECT_EQ(seen.judgeMessage, "ok 2\n");
+}
+
+// The feedback files are never a file the run reads, never a pipe, never a
+// file that others may write: the verdict is then a judge error on standard
+// error, and the file named is left as it was.
+TEST(IcpcFeedback, AFileOfTheRunOrAPlantedOneIsNeverWritten)
+{
+    const std::string refused = "FAIL Can not write to feedback directory feedback\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* standardInput;
+        // Makes feedback/judgemessage.txt what the case is about.
+        void (*plant)(const harness::Scratch&);
+    } cases[] = {
+        {"the answer by its name",
+         {"in.txt", "feedback/judgemessage.txt", "feedback"},
+         "out.txt",
+         [](const harness::Scratch& s) { s.Write("feedback/judgemessage.txt", "1\n"); }},
+        {"the input by its name",
+         {"feedback/judgemessage.txt", "ans.txt", "feedback"},
+         "out.txt",
+         [](const harness::Scratch& s) { s.Write("feedback/judgemessage.txt", "1\n"); }},
+        {"standard input",
+         {"in.txt", "ans.txt", "feedback"},
+         "feedback/judgemessage.txt",
+         [](const harness::Scratch& s) { s.Write("feedback/judgemessage.txt", "1\n"); }},
+        {"a hard link to the answer",
+         {"in.txt", "ans.txt", "feedback"},
+         "out.txt",
+         [](const harness::Scratch& s) {
+             link(s.Path("ans.txt").c_str(), s.Path("feedback/judgemessage.txt").c_str());
+         }},
+        {"a symbolic link to the answer",
+         {"in.txt", "ans.txt", "feedback"},
+         "out.txt",
+         [](const harness::Scratch& s) {
+             symlink("../ans.txt", s.Path("feedback/judgemessage.txt").c_str());
+         }},
+        {"a named pipe",
+         {"in.txt", "ans.txt", "feedback"},
+         "out.txt",
+         [](const harness::Scratch& s) {
+             mkfifo(s.Path("feedback/judgemessage.txt").c_str(), 0600);
+         }},
+        {"a file others may write",
+         {"in.txt", "ans.txt", "feedback"},
+         "out.txt",
+         [](const harness::Scratch& s) {
+             s.Write("feedback/judgemessage.txt", "1\n");
+             chmod(s.Path("feedback/judgemessage.txt").c_str(), 0666);
+         }},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("ans.txt", "1\n");
+        scratch.Write("out.txt", "2");
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        c.plant(scratch);
+        struct stat before;
+        lstat(scratch.Path("feedback/judgemessage.txt").c_str(), &before);
+        harness::Run run =
+            harness::RunProgram(COMPARE_ICPC, c.args, scratch.Dir(),
+                                {harness::Stdin::FromPath, scratch.Path(c.standardInput)});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.err, refused) << c.name;
+        EXPECT_EQ(scratch.Read("feedback/judgeerror.txt"), refused) << c.name;
+        EXPECT_EQ(scratch.Read("ans.txt"), "1\n") << c.name;
+        struct stat after;
+        lstat(scratch.Path("feedback/judgemessage.txt").c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        EXPECT_EQ(after.st_size, before.st_size) << c.name;
+    }
+}
+
+// judgeerror.txt is never the answer either; the Fail still reaches
+// standard error.
+TEST(IcpcFeedback, AJudgeErrorThatIsTheAnswerIsNotWritten)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    std::string out = scratch.Write("out.txt", "1");
+    mkdir(scratch.Path("feedback").c_str(), 0700);
+    scratch.Write("feedback/judgeerror.txt", "1\n");
+    harness::Run run =
+        harness::RunProgram(COMPARE_ICPC, {"in.txt", "feedback/judgeerror.txt", "feedback", "x"},
+                            scratch.Dir(), {harness::Stdin::FromPath, out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "FAIL Unexpected extra argument: x\n");
+    EXPECT_EQ(scratch.Read("feedback/judgeerror.txt"), "1\n");
+}
+
+// An earlier run's feedback is gone as this run starts: a run killed before
+// its verdict leaves none, and one whose verdict cannot be written whole
+// leaves no part of it, however the write fails.
+TEST(IcpcFeedback, NoStaleOrPartialFeedbackIsLeft)
+{
+    const std::string refused = "FAIL Can not write to feedback directory feedback\n";
+    const struct {
+        const char* name;
+        const char* program;
+        std::string input;
+        const char* limit;  // the shell's ulimit -f, in blocks of 512 bytes
+        int exitCode;
+        std::optional<std::string> judgeError;
+    } cases[] = {
+        {"killed before the verdict", PROBE_ICPC, "abort", "unlimited", 128 + 6, std::nullopt},
+        {"a verdict past a file-size limit", COMPARE_ICPC, "", "1", 1, refused},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", c.input);
+        scratch.Write("ans.txt", std::string(2000, 'a'));
+        std::string out = scratch.Write("out.txt", std::string(2000, 'b'));
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        scratch.Write("feedback/judgemessage.txt", "ok 1\n");
+        scratch.Write("feedback/judgeerror.txt", "FAIL old\n");
+        harness::Run run = harness::RunProgram(
+            "/bin/sh",
+            {"-c", std::string("ulimit -f ") + c.limit + " && exec \"$0\" in.txt ans.txt feedback",
+             c.program},
+            scratch.Dir(), {harness::Stdin::FromPath, out});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), std::nullopt) << c.name;
+        EXPECT_EQ(scratch.Read("feedback/judgeerror.txt"), c.judgeError) << c.name;
+    }
+}
+
+// A testing system may hand over standard input part read: the comment
+// quotes the bytes where the tokens are, not those at the file's start.
+TEST(IcpcStandardInput, AtAnOffsetIsQuotedWhereItIs)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", "1 2 x" + std::string(100, 'q') + "3\n");
+    std::string out = scratch.Write("out.txt", "skip!1 2 x" + std::string(100, 'q') + "4\n");
+    mkdir(scratch.Path("feedback").c_str(), 0700);
+    harness::Run run = harness::RunProgram(
+        "/bin/sh",
+        {"-c", "dd bs=5 count=1 of=/dev/null 2>/dev/null && exec \"$0\" in.txt ans.txt feedback",
+         COMPARE_ICPC},
+        scratch.Dir(), {harness::Stdin::FromPath, out});
+    EXPECT_EQ(run.exitCode, 43);
+    const std::string token = "X" + std::string(100, 'Q');
+    EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"),
+              "wrong answer at 3 expected: " + token + "3, found: " + token + "4\n");
+}
+
+// A file cut short between the comparison and the telling is its stream's
+// read error, told as the convention's Fail, with nothing of the verdict
+// that the comparison found in any file or line.
+TEST(ConventionSeam, AStretchCutShortIsTheFailOfItsStream)
+{
+    for (const char* readsLetThrough : {"0:out.txt", "1:out.txt"}) {
+        setenv("QUELVAR_TEST_READ_AGAIN_ERROR", readsLetThrough, 1);
+        Seen icpc = RunIcpc(SEAM_COMPARE_ICPC, "", "1 2 x4", "1 2 x3", {}, Feed::File, "feedback");
+        EXPECT_EQ(icpc.exitCode, 1) << readsLetThrough;
+        EXPECT_EQ(icpc.err, "FAIL Read errorstdin\n") << readsLetThrough;
+        EXPECT_EQ(icpc.judgeError, "FAIL Read errorstdin\n") << readsLetThrough;
+        EXPECT_EQ(icpc.judgeMessage, std::nullopt) << readsLetThrough;
+        Seen cms = RunCms(SEAM_COMPARE_CMS, "", "1 2 x4", "1 2 x3", {}, Feed::File);
+        EXPECT_EQ(cms.exitCode, 1) << readsLetThrough;
+        EXPECT_EQ(cms.out, "") << readsLetThrough;
+        EXPECT_EQ(cms.err, "FAIL Read errorout.txt\n") << readsLetThrough;
+    }
+    unsetenv("QUELVAR_TEST_READ_AGAIN_ERROR");
+}
+
+// A feedback file whose close, write or rename fails is not left, and the
+// Fail is told on standard error and in judgeerror.txt.
+TEST(ConventionSeam, AJudgeMessageThatFailsOnAnyCallIsNotLeft)
+{
+    const std::string refused = "FAIL Can not write to feedback directory feedback\n";
+    for (const char* call : {"close", "write", "rename"}) {
+        setenv("QUELVAR_TEST_WRITE_ERROR", (std::string(call) + ":judgemessage").c_str(), 1);
+        Seen seen = RunIcpc(SEAM_COMPARE_ICPC, "", "1 2 x4", "1 2 x3", {}, Feed::File, "feedback");
+        EXPECT_EQ(seen.exitCode, 1) << call;
+        EXPECT_EQ(seen.err, refused) << call;
+        EXPECT_EQ(seen.judgeError, refused) << call;
+        EXPECT_EQ(seen.judgeMessage, std::nullopt) << call;
+    }
+    unsetenv("QUELVAR_TEST_WRITE_ERROR");
 }
 
 // ---- CMS --------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "harness.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -121,6 +123,42 @@ TEST(OutOfMemory, WithAResultFileThatCannotBeWrittenIsToldOnTheConsole)
     harness::Run run = RunLimited(scratch, true, {"/dev/full"});
     EXPECT_EQ(run.out, "FAIL Out of memory \r\n");
     EXPECT_EQ(run.exitCode, 3);
+}
+
+// Under ICPC the report writes judgeerror.txt, whose path it built at
+// start-up: a feedback directory's name of any length costs it nothing,
+// even where no allocation but the smallest succeeds any more.
+TEST(OutOfMemory, UnderIcpcNeedsNothingThatGrowsWithTheArguments)
+{
+    if (harness::addressSanitizer)
+        GTEST_SKIP() << "a program built with AddressSanitizer cannot start under a memory limit";
+    const std::string tail(tokenSize, 'x');
+    std::string longName;
+    while (longName.size() < 30000)
+        longName += "./";
+    const struct {
+        std::string directory;
+        std::optional<std::string> judgeError;
+    } cases[] = {
+        {"feedback", "FAIL Out of memory\n"},
+        {longName + "feedback", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("ans.txt", "1 b" + tail);
+        scratch.Write("out.txt", "1 a" + tail);
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        std::string script = "ulimit -v " + std::to_string(limitKiB) + " || exit 99; " +
+                             "cat out.txt | \"$0\" in.txt ans.txt \"$1\"";
+        harness::Run run =
+            harness::RunProgram("/bin/sh", {"-c", script, TIGHT_COMPARE_ICPC, c.directory},
+                                scratch.Dir(), harness::Stdin{});
+        EXPECT_EQ(run.exitCode, 1) << c.directory.size();
+        EXPECT_EQ(run.err, "FAIL Out of memory\n") << c.directory.size();
+        EXPECT_EQ(scratch.Read("feedback/judgeerror.txt"), c.judgeError) << c.directory.size();
+        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), std::nullopt) << c.directory.size();
+    }
 }
 
 }  // namespace

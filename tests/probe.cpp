@@ -11,6 +11,8 @@
 //   print               writes the log to stdout through the C library, empties it
 //   colored ATTR        WriteColored(ATTR, log), empties the log
 //   color ATTR          SetConsoleColor(ATTR)
+//   rename FROM TO      renames the file FROM to TO, as a sandbox might
+//   abort               ends the process at once, as a testing system's kill does
 //
 // S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
 // digits, lf, space. A script that runs out reports Accepted with the log.
@@ -18,6 +20,7 @@
 #include <quelvar/quelvar.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 using namespace quelvar;
@@ -127,6 +130,12 @@ int main(int argc, char* argv[])
             SetConsoleColor(static_cast<std::uint16_t>(std::stoi(Word())));
         } else if (command == "close") {
             Stream().Close();
+        } else if (command == "rename") {
+            std::string from = Word();
+            std::string to = Word();
+            std::rename(from.c_str(), to.c_str());
+        } else if (command == "abort") {
+            std::abort();
         } else if (command == "verdict") {
             ReportVerdict(Code(), log);
         } else if (command == "report") {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace {
@@ -25,16 +26,30 @@ struct SeamCase {
     int exitCode;
 };
 
-void SetReadError(const std::string& setting)
+void SetEnvironment(const char* variable, const std::string& setting)
 {
 #ifdef _WIN32
-    _putenv_s("QUELVAR_TEST_READ_ERROR", setting.c_str());
+    _putenv_s(variable, setting.c_str());
 #else
     if (setting.empty())
-        unsetenv("QUELVAR_TEST_READ_ERROR");
+        unsetenv(variable);
     else
-        setenv("QUELVAR_TEST_READ_ERROR", setting.c_str(), 1);
+        setenv(variable, setting.c_str(), 1);
 #endif
+}
+
+void SetReadError(const std::string& setting)
+{
+    SetEnvironment("QUELVAR_TEST_READ_ERROR", setting);
+}
+
+// The files a run leaves in its directory, by name.
+std::set<std::string> FilesIn(const std::string& dir)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(dir)))
+        names.insert(entry.path().filename().u8string());
+    return names;
 }
 
 void ExpectRun(const SeamCase& c)
@@ -56,6 +71,10 @@ void ExpectRun(const SeamCase& c)
     if (c.result != Result::Directory) {
         EXPECT_EQ(scratch.Read("res.txt"), c.resultFile) << c.name;
     }
+    // Nothing written half is left beside the result file.
+    std::set<std::string> left = FilesIn(scratch.Dir());
+    left.erase("res.txt");
+    EXPECT_EQ(left, (std::set<std::string>{"in.txt", "out.txt", "ans.txt"})) << c.name;
 }
 
 std::string PlainResult(int code, const std::string& text, const std::string& comment)
@@ -143,6 +162,44 @@ TEST(Seam, ReadErrorsHalfWayAreAFailOfTheirStream)
     };
     for (const SeamCase& c : cases)
         ExpectRun(c);
+}
+
+// A result file whose close, write or rename fails holds no record: the
+// verdict is the Fail on the console, and no file is left half written.
+TEST(Seam, AResultFileThatFailsOnAnyCallIsNotLeft)
+{
+    const std::string cannotWrite = "{beep}{12}FAIL {7}{7}Can not write to Result file {7}\r\n";
+    for (const char* call : {"close", "write", "rename"}) {
+        SetEnvironment("QUELVAR_TEST_WRITE_ERROR", std::string(call) + ":res.txt");
+        ExpectRun({call, SEAM_COMPARE, "", "1 2 x4", "1 2 x3", Result::File, "", cannotWrite,
+                   std::nullopt, 3});
+    }
+    SetEnvironment("QUELVAR_TEST_WRITE_ERROR", "");
+}
+
+// A file cut short between the comparison and the telling: when the read
+// through finds it, nothing of the wrong answer is told; when only the
+// writing does, its Fail replaces the record.
+TEST(Seam, AStretchCutShortIsTheFailOfItsStream)
+{
+    const std::string readError = "{beep}{12}FAIL {7}{7}Read errorout.txt {7}\r\n";
+    const struct {
+        const char* readsLetThrough;
+        Result result;
+        std::string out;
+        std::optional<std::string> resultFile;
+    } cases[] = {
+        {"0", Result::None, readError, std::nullopt},
+        {"0", Result::File, "{beep}\r\n", PlainResult(3, "FAIL ", "Read errorout.txt")},
+        {"1", Result::File, "{beep}\r\n", PlainResult(3, "FAIL ", "Read errorout.txt")},
+    };
+    for (const auto& c : cases) {
+        SetEnvironment("QUELVAR_TEST_READ_AGAIN_ERROR",
+                       std::string(c.readsLetThrough) + ":out.txt");
+        ExpectRun({c.readsLetThrough, SEAM_COMPARE, "", "1 2 x4", "1 2 x3", c.result, "", c.out,
+                   c.resultFile, 3});
+    }
+    SetEnvironment("QUELVAR_TEST_READ_AGAIN_ERROR", "");
 }
 
 }  // namespace
