@@ -73,6 +73,12 @@ bool SameFile(File a, File b);
 // True when `name`, its links followed, is the file that `file` refers to.
 bool IsFileNamed(File file, const std::string& name);
 
+// True when the last part of `name` is a symbolic link (on Windows, a
+// symbolic link or a junction), which then leads to `target`: the link's
+// own text where the system keeps one, or else the path it resolves to,
+// which may be empty when it resolves to nothing.
+bool IsSymbolicLink(const std::string& name, std::string& target);
+
 // Empties a file opened by OpenForWriting; devices and pipes are left as
 // they are. False on failure.
 bool Truncate(File file);
@@ -84,13 +90,15 @@ void Remove(const std::string& name);
 // contestant's output; noFile when the process was started without one.
 File StandardInput();
 
-// Writes bytes to standard error exactly as given, unbuffered; failures are
-// ignored, as for standard output.
-void WriteStandardError(std::string_view bytes);
+// Writes bytes to standard error exactly as given, unbuffered; false when
+// they did not all get there (no standard error, a full device, ...).
+bool WriteStandardError(std::string_view bytes);
 
-// Writes bytes to standard output exactly as given, unbuffered. Failures
-// are ignored: the exit code and the result file still carry the verdict.
-void WriteStandardOutput(std::string_view bytes);
+// Writes bytes to standard output exactly as given, unbuffered; false when
+// they did not all get there. Only a channel that carries a verdict by
+// itself heeds it: the console line leaves the verdict to the exit code
+// and the result file.
+bool WriteStandardOutput(std::string_view bytes);
 
 bool StandardOutputIsTerminal();
 

@@ -156,6 +156,18 @@ bool IsFileNamed(File file, const std::string& name)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+bool IsSymbolicLink(const std::string& name, std::string& target)
+{
+    struct stat status;
+    if (lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return false;
+    // A link's text can be longer than its size says, if it changed since.
+    std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    ssize_t size = readlink(name.c_str(), text.data(), text.size());
+    target = size < 0 ? "" : text.substr(0, static_cast<std::size_t>(size));
+    return true;
+}
+
 bool Truncate(File file)
 {
     struct stat status;
@@ -175,14 +187,14 @@ File StandardInput()
     return fcntl(STDIN_FILENO, F_GETFD) == -1 ? noFile : STDIN_FILENO;
 }
 
-void WriteStandardError(std::string_view bytes)
+bool WriteStandardError(std::string_view bytes)
 {
-    WriteAll(STDERR_FILENO, bytes);
+    return WriteAll(STDERR_FILENO, bytes);
 }
 
-void WriteStandardOutput(std::string_view bytes)
+bool WriteStandardOutput(std::string_view bytes)
 {
-    WriteAll(STDOUT_FILENO, bytes);
+    return WriteAll(STDOUT_FILENO, bytes);
 }
 
 bool StandardOutputIsTerminal()

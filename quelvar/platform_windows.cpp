@@ -306,6 +306,42 @@ bool IsFileNamed(File file, const std::string& name)
     return same;
 }
 
+bool IsSymbolicLink(const std::string& name, std::string& target)
+{
+    const std::wstring wide = WideName(name);
+    DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return false;
+    // Other reparse points (a file kept in the cloud, a deduplicated one)
+    // are the file itself: only the tag tells a link.
+    constexpr DWORD anyShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE link = CreateFileW(wide.c_str(), 0, anyShare, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (link == INVALID_HANDLE_VALUE)
+        return false;
+    FILE_ATTRIBUTE_TAG_INFO tag = {};
+    bool tagged = GetFileInformationByHandleEx(link, FileAttributeTagInfo, &tag, sizeof tag) != 0;
+    CloseHandle(link);
+    if (!tagged ||
+        (tag.ReparseTag != IO_REPARSE_TAG_SYMLINK && tag.ReparseTag != IO_REPARSE_TAG_MOUNT_POINT))
+        return false;
+    target.clear();
+    HANDLE resolved = CreateFileW(wide.c_str(), 0, anyShare, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (resolved == INVALID_HANDLE_VALUE)
+        return true;
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD size = GetFinalPathNameByHandleW(resolved, path.data(), MAX_PATH, 0);
+    if (size >= MAX_PATH) {
+        path.resize(size);
+        size = GetFinalPathNameByHandleW(resolved, path.data(), size, 0);
+    }
+    CloseHandle(resolved);
+    path.resize(size < path.size() ? size : 0);
+    ToUtf8(path, target);
+    return true;
+}
+
 bool Truncate(File file)
 {
     HANDLE handle = Handle(file);
@@ -328,16 +364,16 @@ File StandardInput()
     return reinterpret_cast<File>(handle);
 }
 
-void WriteStandardError(std::string_view bytes)
+bool WriteStandardError(std::string_view bytes)
 {
     HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
-    if (handle != nullptr && handle != INVALID_HANDLE_VALUE)
-        WriteAll(reinterpret_cast<File>(handle), bytes);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           WriteAll(reinterpret_cast<File>(handle), bytes);
 }
 
-void WriteStandardOutput(std::string_view bytes)
+bool WriteStandardOutput(std::string_view bytes)
 {
-    WriteAll(reinterpret_cast<File>(StandardOutput()), bytes);
+    return WriteAll(reinterpret_cast<File>(StandardOutput()), bytes);
 }
 
 bool StandardOutputIsTerminal()

@@ -16,6 +16,9 @@ namespace quelvar {
 // alone: a verifier sees no handle, which it could close or move under its
 // stream.
 
+// The file that `stream` holds open; noFile when it holds none.
+platform::File FileOf(const InStream& stream);
+
 // True when `file` is a file that a stream holds open, which the result
 // file must never overwrite.
 bool IsReadByAStream(platform::File file);

@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -328,9 +329,11 @@ extern Convention convention;
 // validator flags); always empty under Quelvar.
 extern std::vector<std::string> extraArguments;
 
-// For a verifier that takes no settings, right after StartUp: any extra
-// argument is Fail, with a message naming them, so that a problem asking for
-// other rules (say, case-sensitive tokens) is never judged by these.
+// For a verifier that takes no settings, as StartUp's check of the arguments:
+// any extra argument is Fail, with a message naming them, so that a problem
+// asking for other rules (say, case-sensitive tokens) is never judged by
+// these. Called after StartUp it refuses them too, but only once the files
+// are open, where a missing output would already have been judged.
 void RefuseExtraArguments();
 
 // ---- Start-up and run settings (startup.cpp) -------------------------------
@@ -341,14 +344,19 @@ extern std::string resultFileName;
 extern bool xmlResult;
 
 // The first statement of a verifier's main: checks the command line of the
-// convention (a bad one is Fail with the usage message), fills the settings
-// and opens the three streams. Arranges that ShutDown runs once at process
-// exit, and installs a new handler that reports running out of memory as
-// Fail "Out of memory". Pass main's own argc and argv: on Windows the arguments are read from
-// the wide command line instead, in UTF-8, since argv has lost what the ANSI
-// code page cannot hold; an argv that differs from the command line is taken
-// as given.
-void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar);
+// convention (a bad one is Fail with the usage message), fills the settings,
+// calls `checkArguments`, if given, and only then opens the three streams.
+// `checkArguments` is the verifier's own reading of extraArguments (its
+// settings, or RefuseExtraArguments): a mistake it reports as Fail is the
+// jury's, and decides before any file is looked at. Arranges that ShutDown
+// runs once at process exit, and installs a new handler that reports
+// running out of memory as Fail "Out of memory". Pass main's own argc and
+// argv: on Windows the arguments are read from the wide command line
+// instead, in UTF-8, since argv has lost what the ANSI code page cannot
+// hold; an argument of argv that differs from the command line is taken as
+// given.
+void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar,
+             const std::function<void()>& checkArguments = nullptr);
 
 // Releases the strings of the run settings; runs at process exit, before
 // the three streams are destroyed, which gives back their files and buffers.
