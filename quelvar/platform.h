@@ -13,8 +13,9 @@ namespace quelvar::platform {
 
 // The command-line arguments after the program name. On Windows they come
 // from the wide command line, in UTF-8, since argv has been through the ANSI
-// code page; argv itself only when it is not the process's own. Elsewhere
-// argv as given. File names passed to the functions below are in this form.
+// code page; argv's own argument where argv is visibly not the process's
+// own, or where UTF-8 cannot carry the wide one. Elsewhere argv as given.
+// File names passed to the functions below are in this form.
 std::vector<std::string> Arguments(int argc, char* argv[]);
 
 // A file handle: a descriptor on POSIX systems, a HANDLE on Windows.
