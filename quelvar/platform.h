@@ -80,6 +80,11 @@ bool IsFileNamed(File file, const std::string& name);
 // which may be empty when it resolves to nothing.
 bool IsSymbolicLink(const std::string& name, std::string& target);
 
+// True when `name` is one by which a process reaches a file it already
+// holds open, such as /dev/stdin or /dev/fd/3: a link of the system's, which
+// leads to whatever the starter of the process handed it. Never on Windows.
+bool NamesOwnDescriptor(const std::string& name);
+
 // Empties a file opened by OpenForWriting; devices and pipes are left as
 // they are. False on failure.
 bool Truncate(File file);

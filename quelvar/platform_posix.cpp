@@ -168,6 +168,20 @@ bool IsSymbolicLink(const std::string& name, std::string& target)
     return true;
 }
 
+bool NamesOwnDescriptor(const std::string& name)
+{
+    if (name == "/dev/stdin")
+        return true;
+    for (std::string_view directory : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (name.compare(0, directory.size(), directory) != 0)
+            continue;
+        // A number alone: "/dev/fd/../x" leads anywhere.
+        std::string_view number = std::string_view(name).substr(directory.size());
+        return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+    return false;
+}
+
 bool Truncate(File file)
 {
     struct stat status;

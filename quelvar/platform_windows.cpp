@@ -295,6 +295,11 @@ bool IsSymbolicLink(const std::string& name, std::string& target)
     return true;
 }
 
+bool NamesOwnDescriptor(const std::string&)
+{
+    return false;
+}
+
 bool Truncate(File file)
 {
     HANDLE handle = Handle(file);

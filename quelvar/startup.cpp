@@ -56,7 +56,7 @@ void ReadCommandLine(const std::vector<std::string>& args)
 void RefuseLinkAsOutput(const std::string& output)
 {
     std::string target;
-    if (platform::IsSymbolicLink(output, target))
+    if (!platform::NamesOwnDescriptor(output) && platform::IsSymbolicLink(output, target))
         ReportVerdict(Fail, "Output file " + output + " is a symbolic link to " + target);
 }
 

@@ -323,6 +323,29 @@ INSTANTIATE_TEST_SUITE_P(Table, JuryFileAsOutput, testing::ValuesIn(LinkCases())
                          });
 
 #ifndef _WIN32
+// A testing system may hand the output over as a descriptor: the system's
+// links to it are no link that anyone planted.
+TEST(JuryFileAsOutput, AnInheritedDescriptorIsNoPlantedLink)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", "1 2");
+    std::string output = scratch.Write("out.txt", "1 2");
+    for (const char* name : {"/dev/stdin", "/dev/fd/0", "/proc/self/fd/0"}) {
+        harness::Run run = harness::RunProgram(COMPARE, {"in.txt", name, "ans.txt"}, scratch.Dir(),
+                                               {harness::Stdin::FromPath, output});
+        EXPECT_EQ(run.out, "ok 2 \r\n") << name;
+        EXPECT_EQ(run.exitCode, 0) << name;
+    }
+    symlink("/dev/fd/0", scratch.Path("link.txt").c_str());
+    harness::Run run = harness::RunProgram(COMPARE, {"in.txt", "link.txt", "ans.txt"},
+                                           scratch.Dir(), {harness::Stdin::FromPath, output});
+    EXPECT_EQ(run.out, "FAIL Output file link.txt is a symbolic link to /dev/fd/0 \r\n");
+    EXPECT_EQ(run.exitCode, 3);
+}
+#endif
+
+#ifndef _WIN32
 // With too few descriptors for the three files, the run is a Fail naming the
 // file that did not open: the testing system's limit is not the
 // contestant's doing, and nothing may be judged on what was not read.
