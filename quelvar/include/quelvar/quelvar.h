@@ -203,7 +203,8 @@ public:
     InStream& operator=(const InStream&) = delete;
 
     // Opens `name` for reading and loads the first character. A name that
-    // leads to no file gives an empty input or answer stream; for the output
+    // leads to no file gives an empty input or answer stream (StartUp makes
+    // it Fail under the Icpc and Cms conventions); for the output
     // it ends the run ("File not found " + name), as does a directory or an
     // output still being written. Any other failure to open is Fail through
     // Report ("Can not open file " + name): a jury file that is there but
@@ -310,16 +311,20 @@ extern InStream answerStream;  // argument 3, role AnswerFile
 // verdict. The outcomes, streams and messages are the same under each.
 enum class Convention : unsigned char {
     // verifier INPUT OUTPUT ANSWER [RESULT [-appes]]: the console line or the
-    // result file, exit codes 0 to 3.
+    // result file, exit codes 0 to 3. An output that is a symbolic link, or
+    // the input or the answer under another name, is Fail; the very same
+    // name as theirs is read as it is.
     Quelvar,
     // validator INPUT ANSWER FEEDBACK_DIR [ARGUMENTS...] < OUTPUT, as in the
     // ICPC problem package format: the verdict in judgemessage.txt, exit code
     // 42 accepted, 43 rejected; Fail in judgeerror.txt and on standard
-    // error, exit code 1.
+    // error, exit code 1. A missing input or answer is Fail.
     Icpc,
     // checker INPUT ANSWER OUTPUT [ARGUMENTS...], as CMS runs it: 1.0 or 0.0
     // on standard output, the contestant's line and the administrators' line
-    // on standard error, exit code 0; Fail on standard error, exit code 1.
+    // on standard error, exit code 0; Fail on standard error, exit code 1,
+    // also when the score or the lines cannot be written. A missing input or
+    // answer is Fail.
     Cms,
 };
 
