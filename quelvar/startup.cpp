@@ -16,13 +16,6 @@ std::string resultFileName;
 bool xmlResult = false;
 std::string streamFileNames[3];
 
-namespace {
-
-const std::string usage = "Program must be run with the following arguments: "
-                          "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]";
-
-}  // namespace
-
 std::string UpperAscii(std::string text)
 {
     UpperAsciiBytes(text.data(), text.size());
@@ -30,6 +23,9 @@ std::string UpperAscii(std::string text)
 }
 
 namespace {
+
+const std::string usage = "Program must be run with the following arguments: "
+                          "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]";
 
 // Our own command line: the count, the flag and the result file's name.
 void ReadCommandLine(const std::vector<std::string>& args)
@@ -39,8 +35,8 @@ void ReadCommandLine(const std::vector<std::string>& args)
         ReportVerdict(Fail, usage);
     if (count == 5 && UpperAscii(args[4]) != "-APPES")
         ReportVerdict(Fail, usage);
-    // No name is no file to write: told on the console, as the testing
-    // system that gave it reads no verdict there.
+    // An empty name names no file: the verdict would go nowhere that the
+    // testing system reads, so the console tells the Fail.
     if (count >= 4 && args[3].empty())
         ReportVerdict(Fail, "Can not write to Result file");
     resultFileName = count >= 4 ? args[3] : "";
