@@ -11,8 +11,9 @@
 
 int main(int argc, char* argv[])
 {
-    quelvar::StartUp(argc, argv, quelvar::Convention::COMPARE_CONVENTION);
-    // The rules have no settings: a problem that asks for some is not ours.
-    quelvar::RefuseExtraArguments();
+    // The rules have no settings: a problem that asks for some is not ours,
+    // whatever its files hold.
+    quelvar::StartUp(argc, argv, quelvar::Convention::COMPARE_CONVENTION,
+                     quelvar::RefuseExtraArguments);
     CompareTokens();
 }

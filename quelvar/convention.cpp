@@ -30,12 +30,28 @@ void RefuseExtraArguments()
     ReportVerdict(Fail, message);
 }
 
-void StartUpByConvention(const std::vector<std::string>& args)
+void ReadCommandLineByConvention(const std::vector<std::string>& args)
 {
     if (convention == Convention::Icpc)
-        StartUpIcpc(args);
+        ReadCommandLineIcpc(args);
     else
-        StartUpCms(args);
+        ReadCommandLineCms(args);
+}
+
+void OpenStreamsByConvention(const std::vector<std::string>& args)
+{
+    if (convention == Convention::Icpc)
+        OpenStreamsIcpc(args);
+    else
+        OpenStreamsCms(args);
+}
+
+void OpenRequiredJuryFile(InStream& stream, const std::string& name, StreamRole role)
+{
+    stream.Open(name, role);
+    // Open leaves a jury file closed only when nothing is at its name.
+    if (!stream.IsOpen())
+        stream.Report(Fail, "File not found " + name);
 }
 
 void ReportByConvention(unsigned char code, std::string_view verdictText,

@@ -97,17 +97,20 @@ private:
 
 }  // namespace
 
-void StartUpCms(const std::vector<std::string>& args)
+void ReadCommandLineCms(const std::vector<std::string>& args)
 {
     if (args.size() < 3)
         ReportVerdict(Fail, usage);
     KeepExtraArguments(args, 3);
-    // The jury's answer comes before the contestant's output here; the
-    // output is still opened first, so that a missing one ends the run
-    // before the answer is touched, as under our own convention.
-    inputStream.Open(args[0], InputFile);
+}
+
+void OpenStreamsCms(const std::vector<std::string>& args)
+{
+    // The jury's files first: a broken package is told as the judge error
+    // it is, never scored as a missing output.
+    OpenRequiredJuryFile(inputStream, args[0], InputFile);
+    OpenRequiredJuryFile(answerStream, args[1], AnswerFile);
     outputStream.Open(args[2], OutputFile);
-    answerStream.Open(args[1], AnswerFile);
 }
 
 void ReportCms(unsigned char code, std::string_view verdictText,
@@ -125,11 +128,17 @@ void ReportCms(unsigned char code, std::string_view verdictText,
     if (const InStream* unread =
             WriteCommentBlocks(comment, [&admin](std::string_view bytes) { admin.Feed(bytes); }))
         ReportUnreadable(*unread);
+    // CMS takes whatever reached standard output for the score: a score
+    // that did not get there whole is no verdict.
+    if (!platform::WriteStandardOutput(accepted ? "1.0\n" : "0.0\n"))
+        ReportVerdict(Fail, "Can not write the score to standard output");
     // The contestant sees the first line, CMS's own words for the outcome:
     // nothing of the jury's answer reaches them.
-    platform::WriteStandardOutput(accepted ? "1.0\n" : "0.0\n");
-    platform::WriteStandardError(accepted ? "translate:success\n" : "translate:wrong\n");
-    platform::WriteStandardError("ADMIN_MESSAGE: " + admin.Finish() + "\n");
+    bool told =
+        platform::WriteStandardError(accepted ? "translate:success\n" : "translate:wrong\n") &&
+        platform::WriteStandardError("ADMIN_MESSAGE: " + admin.Finish() + "\n");
+    if (!told)
+        ReportVerdict(Fail, "Can not write the messages to standard error");
     CloseStreams();
     platform::ExitProcess(verdictCode);
 }

@@ -47,7 +47,7 @@ bool WriteFeedback(WrittenFile& file, std::string_view verdictText,
 
 }  // namespace
 
-void StartUpIcpc(const std::vector<std::string>& args)
+void ReadCommandLineIcpc(const std::vector<std::string>& args)
 {
     if (args.size() < 3 || args[2].empty())
         ReportVerdict(Fail, usage);
@@ -62,11 +62,15 @@ void StartUpIcpc(const std::vector<std::string>& args)
     judgeError = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgeerror.txt"));
     judgeMessage.ClearStale();
     judgeError.ClearStale();
+}
+
+void OpenStreamsIcpc(const std::vector<std::string>& args)
+{
     // Standard input first: were it closed, the next file opened would
     // take its descriptor and pass for the contestant's output.
     outputStream.OpenStandardInput("stdin", OutputFile);
-    inputStream.Open(args[0], InputFile);
-    answerStream.Open(args[1], AnswerFile);
+    OpenRequiredJuryFile(inputStream, args[0], InputFile);
+    OpenRequiredJuryFile(answerStream, args[1], AnswerFile);
 }
 
 void ReportIcpc(unsigned char code, std::string_view verdictText,

@@ -5,8 +5,6 @@
 
 #include <quelvar/quelvar.h>
 
-#include <quelvar/quelvar.h>
-
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,9 +13,12 @@
 namespace quelvar {
 
 // The command line of the chosen convention, other than ours (`args`, the
-// arguments after the program name): fills the settings and opens the three
-// streams, or ends the run with Fail.
-void StartUpByConvention(const std::vector<std::string>& args);
+// arguments after the program name), in two steps, so that the verifier's
+// check of the extra arguments comes between them: the first checks the
+// command line and fills the settings, the second opens the three streams.
+// Either may end the run with Fail.
+void ReadCommandLineByConvention(const std::vector<std::string>& args);
+void OpenStreamsByConvention(const std::vector<std::string>& args);
 
 // Tells the verdict as the chosen convention expects and ends the run. The
 // code is Accepted (the output already checked for more), WrongAnswer,
@@ -30,11 +31,18 @@ void StartUpByConvention(const std::vector<std::string>& args);
                              const std::vector<CommentPiece>& comment);
 [[noreturn]] void ReportCms(unsigned char code, std::string_view verdictText,
                             const std::vector<CommentPiece>& comment);
-void StartUpIcpc(const std::vector<std::string>& args);
-void StartUpCms(const std::vector<std::string>& args);
+void ReadCommandLineIcpc(const std::vector<std::string>& args);
+void OpenStreamsIcpc(const std::vector<std::string>& args);
+void ReadCommandLineCms(const std::vector<std::string>& args);
+void OpenStreamsCms(const std::vector<std::string>& args);
 
 // The arguments from index `first` on become extraArguments.
 void KeepExtraArguments(const std::vector<std::string>& args, std::size_t first);
+
+// Opens a jury file, input or answer, that the testing system always
+// passes: one that does not exist is a broken package, a Fail, not an
+// empty file.
+void OpenRequiredJuryFile(InStream& stream, const std::string& name, StreamRole role);
 
 // Where a channel's bytes go, in order; false when they could not be written.
 using ByteSink = std::function<bool(std::string_view)>;

@@ -29,6 +29,8 @@ std::vector<std::pair<const InStream*, platform::File>>& OpenFiles()
     return *files;
 }
 
+}  // namespace
+
 platform::File FileOf(const InStream& stream)
 {
     for (const auto& [holder, file] : OpenFiles())
@@ -36,8 +38,6 @@ platform::File FileOf(const InStream& stream)
             return file;
     return platform::noFile;
 }
-
-}  // namespace
 
 InStream inputStream;
 InStream outputStream;

@@ -13,8 +13,9 @@ namespace quelvar::platform {
 
 // The command-line arguments after the program name. On Windows they come
 // from the wide command line, in UTF-8, since argv has been through the ANSI
-// code page; argv itself only when it is not the process's own. Elsewhere
-// argv as given. File names passed to the functions below are in this form.
+// code page; argv's own argument where argv is visibly not the process's
+// own, or where UTF-8 cannot carry the wide one. Elsewhere argv as given.
+// File names passed to the functions below are in this form.
 std::vector<std::string> Arguments(int argc, char* argv[]);
 
 // A file handle: a descriptor on POSIX systems, a HANDLE on Windows.
@@ -99,6 +100,17 @@ bool IsFileNamed(File file, const std::string& name);
 // True when both names, their links followed, lead to the same file.
 bool SameNamedFile(const std::string& a, const std::string& b);
 
+// True when the last part of `name` is a symbolic link (on Windows, a
+// symbolic link or a junction), which then leads to `target`: the link's
+// own text where the system keeps one, or else the path it resolves to,
+// which may be empty when it resolves to nothing.
+bool IsSymbolicLink(const std::string& name, std::string& target);
+
+// True when `name` is one by which a process reaches a file it already
+// holds open, such as /dev/stdin or /dev/fd/3: a link of the system's, which
+// leads to whatever the starter of the process handed it. Never on Windows.
+bool NamesOwnDescriptor(const std::string& name);
+
 // Removes the file `name` (the link itself, for a symbolic link). False
 // when it is still there.
 bool Remove(const std::string& name);
@@ -114,15 +126,15 @@ unsigned long ProcessNumber();
 // contestant's output; noFile when the process was started without one.
 File StandardInput();
 
-// Writes bytes to standard error exactly as given, unbuffered; failures are
-// ignored: nothing is left to tell them on.
-void WriteStandardError(std::string_view bytes);
+// Writes bytes to standard error exactly as given, unbuffered; false when
+// they did not all get there (no standard error, a full device, ...).
+bool WriteStandardError(std::string_view bytes);
 
-// Writes bytes to standard output exactly as given, unbuffered. Failures
-// are ignored, which is safe only where the exit code or a file still
-// carries the verdict, as under our own convention; a channel whose verdict
-// is standard output itself, like CMS's score, needs a write that tells.
-void WriteStandardOutput(std::string_view bytes);
+// Writes bytes to standard output exactly as given, unbuffered; false when
+// they did not all get there. Only a channel that carries a verdict by
+// itself heeds it: the console line leaves the verdict to the exit code
+// and the result file.
+bool WriteStandardOutput(std::string_view bytes);
 
 bool StandardOutputIsTerminal();
 

@@ -170,6 +170,32 @@ bool IsFileNamed(File file, const std::string& name)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+bool IsSymbolicLink(const std::string& name, std::string& target)
+{
+    struct stat status;
+    if (lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return false;
+    // A link's text can be longer than its size says, if it changed since.
+    std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    ssize_t size = readlink(name.c_str(), text.data(), text.size());
+    target = size < 0 ? "" : text.substr(0, static_cast<std::size_t>(size));
+    return true;
+}
+
+bool NamesOwnDescriptor(const std::string& name)
+{
+    if (name == "/dev/stdin")
+        return true;
+    for (std::string_view directory : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (name.compare(0, directory.size(), directory) != 0)
+            continue;
+        // A number alone: "/dev/fd/../x" leads anywhere.
+        std::string_view number = std::string_view(name).substr(directory.size());
+        return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+    return false;
+}
+
 bool SameNamedFile(const std::string& a, const std::string& b)
 {
     struct stat first, second;
@@ -198,14 +224,14 @@ File StandardInput()
     return fcntl(STDIN_FILENO, F_GETFD) == -1 ? noFile : STDIN_FILENO;
 }
 
-void WriteStandardError(std::string_view bytes)
+bool WriteStandardError(std::string_view bytes)
 {
-    WriteAll(STDERR_FILENO, bytes);
+    return WriteAll(STDERR_FILENO, bytes);
 }
 
-void WriteStandardOutput(std::string_view bytes)
+bool WriteStandardOutput(std::string_view bytes)
 {
-    WriteAll(STDOUT_FILENO, bytes);
+    return WriteAll(STDOUT_FILENO, bytes);
 }
 
 bool StandardOutputIsTerminal()

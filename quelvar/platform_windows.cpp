@@ -2,11 +2,14 @@
 // read-only sharing, so that nobody writes a file while the verifier reads it.
 #include "platform.h"
 
+#include "command_line_windows.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
+#include <utility>
 #include <windows.h>
 
 namespace quelvar::platform {
@@ -106,61 +109,6 @@ bool Agrees(const std::wstring& wide, const char* ansi)
     return exact == ansi;
 }
 
-bool IsBlank(wchar_t c)
-{
-    return c == L' ' || c == L'\t';
-}
-
-// The arguments of a command line after the program name, split as the C
-// runtime splits argv: 2n backslashes and a quote are n backslashes and a
-// quote that opens or closes a quoted part, 2n+1 are n and a literal quote,
-// and two quotes inside a quoted part are a literal quote that closes it;
-// other backslashes are literal. The program name ends at the first blank,
-// or at the closing quote when it starts with one.
-std::vector<std::wstring> SplitCommandLine(const wchar_t* p)
-{
-    if (*p == L'"') {
-        for (++p; *p != 0 && *p != L'"'; ++p) {
-        }
-        if (*p != 0)
-            ++p;
-    }
-    while (*p != 0 && !IsBlank(*p))
-        ++p;
-    std::vector<std::wstring> args;
-    for (;;) {
-        while (IsBlank(*p))
-            ++p;
-        if (*p == 0)
-            return args;
-        std::wstring arg;
-        bool quoted = false;
-        for (; *p != 0 && (quoted || !IsBlank(*p)); ++p) {
-            std::size_t backslashes = 0;
-            for (; *p == L'\\'; ++p)
-                ++backslashes;
-            if (*p != L'"') {
-                arg.append(backslashes, L'\\');
-                if (*p == 0 || (!quoted && IsBlank(*p)))
-                    break;
-                arg += *p;
-                continue;
-            }
-            arg.append(backslashes / 2, L'\\');
-            if (backslashes % 2 == 1) {
-                arg += L'"';
-            } else if (quoted && p[1] == L'"') {
-                arg += L'"';
-                ++p;
-                quoted = false;
-            } else {
-                quoted = !quoted;
-            }
-        }
-        args.push_back(arg);
-    }
-}
-
 // Why CreateFile could not open `name` for reading, given its error.
 OpenFailure ReadingFailure(DWORD error, const std::string& name)
 {
@@ -188,16 +136,21 @@ OpenFailure ReadingFailure(DWORD error, const std::string& name)
 
 std::vector<std::string> Arguments(int argc, char* argv[])
 {
-    std::vector<std::string> given;
-    for (int i = 1; i < argc; ++i)
-        given.push_back(AnsiToUtf8(argv[i]));
-    std::vector<std::wstring> wide = SplitCommandLine(GetCommandLineW());
-    if (wide.size() != given.size())
-        return given;
-    std::vector<std::string> args(wide.size());
-    for (std::size_t i = 0; i < wide.size(); ++i)
-        if (!ToUtf8(wide[i], args[i]) || !Agrees(wide[i], argv[i + 1]))
-            return given;
+    const std::vector<std::wstring> wide = SplitCommandLine(GetCommandLineW());
+    // An argv of another length is not this command line: taken as given.
+    bool aligned = argc >= 1 && wide.size() == static_cast<std::size_t>(argc - 1);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        // Each argument on its own: one that the wide command line cannot
+        // give (a lone surrogate) or that argv visibly does not hold takes
+        // argv's, and every other keeps its full Unicode name.
+        std::size_t at = static_cast<std::size_t>(i - 1);
+        std::string utf8;
+        if (aligned && ToUtf8(wide[at], utf8) && Agrees(wide[at], argv[i]))
+            args.push_back(std::move(utf8));
+        else
+            args.push_back(AnsiToUtf8(argv[i]));
+    }
     return args;
 }
 
@@ -346,6 +299,47 @@ bool IsFileNamed(File file, const std::string& name)
     return same;
 }
 
+bool IsSymbolicLink(const std::string& name, std::string& target)
+{
+    const std::wstring wide = WideName(name);
+    DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return false;
+    // Other reparse points (a file kept in the cloud, a deduplicated one)
+    // are the file itself: only the tag tells a link.
+    constexpr DWORD anyShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE link = CreateFileW(wide.c_str(), 0, anyShare, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (link == INVALID_HANDLE_VALUE)
+        return false;
+    FILE_ATTRIBUTE_TAG_INFO tag = {};
+    bool tagged = GetFileInformationByHandleEx(link, FileAttributeTagInfo, &tag, sizeof tag) != 0;
+    CloseHandle(link);
+    if (!tagged ||
+        (tag.ReparseTag != IO_REPARSE_TAG_SYMLINK && tag.ReparseTag != IO_REPARSE_TAG_MOUNT_POINT))
+        return false;
+    target.clear();
+    HANDLE resolved = CreateFileW(wide.c_str(), 0, anyShare, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (resolved == INVALID_HANDLE_VALUE)
+        return true;
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD size = GetFinalPathNameByHandleW(resolved, path.data(), MAX_PATH, 0);
+    if (size >= MAX_PATH) {
+        path.resize(size);
+        size = GetFinalPathNameByHandleW(resolved, path.data(), size, 0);
+    }
+    CloseHandle(resolved);
+    path.resize(size < path.size() ? size : 0);
+    ToUtf8(path, target);
+    return true;
+}
+
+bool NamesOwnDescriptor(const std::string&)
+{
+    return false;
+}
+
 bool SameNamedFile(const std::string& a, const std::string& b)
 {
     HANDLE first =
@@ -382,16 +376,16 @@ File StandardInput()
     return reinterpret_cast<File>(handle);
 }
 
-void WriteStandardError(std::string_view bytes)
+bool WriteStandardError(std::string_view bytes)
 {
     HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
-    if (handle != nullptr && handle != INVALID_HANDLE_VALUE)
-        WriteAll(reinterpret_cast<File>(handle), bytes);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           WriteAll(reinterpret_cast<File>(handle), bytes);
 }
 
-void WriteStandardOutput(std::string_view bytes)
+bool WriteStandardOutput(std::string_view bytes)
 {
-    WriteAll(reinterpret_cast<File>(StandardOutput()), bytes);
+    return WriteAll(reinterpret_cast<File>(StandardOutput()), bytes);
 }
 
 bool StandardOutputIsTerminal()

@@ -20,6 +20,9 @@ namespace quelvar {
 // even one renamed since: no file the run writes may replace it.
 bool IsReadByAStream(const std::string& name);
 
+// The file that `stream` holds open; noFile when it holds none.
+platform::File FileOf(const InStream& stream);
+
 // Reads up to `size` bytes of the stream's file from `offset`, without
 // moving the stream: the count, 0 at the end of the file, -1 on a read
 // error or when the stream holds no file that can be read again.

@@ -792,4 +792,126 @@ TEST(CmsPipe, ALongTokenIsJudgedWholeAndShownCut)
     EXPECT_EQ(seen.err, "translate:success\nADMIN_MESSAGE: ok 1\n");
 }
 
+// ---- Both ---------------------------------------------------------------------
+
+// The jury's mistakes on the command line decide before any file is looked
+// at: an extra argument is the judge error whatever the files would show.
+TEST(CommandLineFirst, AnExtraArgumentDecidesBeforeTheFiles)
+{
+    const struct {
+        const char* name;
+        const char* program;
+        std::vector<std::string> args;
+        harness::Stdin::Kind stdinKind;
+        bool answer, output;
+    } cases[] = {
+        {"cms, missing output",
+         COMPARE_CMS,
+         {"in.txt", "ans.txt", "out.txt", "x"},
+         harness::Stdin::Empty,
+         true,
+         false},
+        {"cms, missing answer",
+         COMPARE_CMS,
+         {"in.txt", "ans.txt", "out.txt", "x"},
+         harness::Stdin::Empty,
+         false,
+         true},
+        {"icpc, no standard input",
+         COMPARE_ICPC,
+         {"in.txt", "ans.txt", "feedback", "x"},
+         harness::Stdin::Closed,
+         true,
+         false},
+        {"icpc, missing answer",
+         COMPARE_ICPC,
+         {"in.txt", "ans.txt", "feedback", "x"},
+         harness::Stdin::Empty,
+         false,
+         false},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        if (c.answer)
+            scratch.Write("ans.txt", "1");
+        if (c.output)
+            scratch.Write("out.txt", "1");
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        harness::Run run = harness::RunProgram(c.program, c.args, scratch.Dir(), {c.stdinKind, ""});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(run.err, "FAIL Unexpected extra argument: x\n") << c.name;
+    }
+}
+
+// Both systems always pass the jury's input and answer: one that does not
+// exist is a broken package, never an empty file, and it is told before a
+// missing output is judged.
+TEST(JuryFiles, AMissingOneIsAJudgeError)
+{
+    const struct {
+        const char* missing;
+        bool output;
+        std::string err;
+    } cases[] = {
+        {"ans.txt", true, "FAIL File not found ans.txt (ans.txt)\n"},
+        {"in.txt", true, "FAIL File not found in.txt (in.txt)\n"},
+        {"ans.txt", false, "FAIL File not found ans.txt (ans.txt)\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* program : {COMPARE_ICPC, COMPARE_CMS}) {
+            harness::Scratch scratch;
+            for (const char* name : {"in.txt", "ans.txt"})
+                if (std::string(name) != c.missing)
+                    scratch.Write(name, "1");
+            std::string output = c.output ? scratch.Write("out.txt", "1") : "/dev/null";
+            mkdir(scratch.Path("feedback").c_str(), 0700);
+            bool icpc = program == std::string(COMPARE_ICPC);
+            std::vector<std::string> args{"in.txt", "ans.txt", icpc ? "feedback" : "out.txt"};
+            harness::Run run = harness::RunProgram(program, args, scratch.Dir(),
+                                                   {harness::Stdin::FromPath, output});
+            EXPECT_EQ(run.exitCode, 1) << program << " " << c.missing;
+            EXPECT_EQ(run.out, "") << program << " " << c.missing;
+            EXPECT_EQ(run.err, c.err) << program << " " << c.missing;
+            if (icpc) {
+                EXPECT_EQ(scratch.Read("feedback/judgeerror.txt"), c.err);
+                EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), std::nullopt);
+            }
+        }
+    }
+}
+
+// ---- CMS channels -----------------------------------------------------------
+
+// A score that cannot be told is no verdict: a Fail, exit code 1, on
+// standard error while that can still be written.
+TEST(CmsChannels, AVerdictThatCannotBeToldIsAFail)
+{
+    const struct {
+        const char* redirection;
+        std::string err;
+    } cases[] = {
+        {">/dev/full", "FAIL Can not write the score to standard output\n"},
+        {">&-", "FAIL Can not write the score to standard output\n"},
+        {"2>/dev/full", ""},
+        {"2>&-", ""},
+    };
+    for (const auto& c : cases) {
+        for (const char* output : {"1", "2"}) {
+            harness::Scratch scratch;
+            scratch.Write("in.txt", "");
+            scratch.Write("ans.txt", "1");
+            scratch.Write("out.txt", output);
+            harness::Run run =
+                harness::RunProgram("/bin/bash",
+                                    {"-c", std::string("exec \"$@\" ") + c.redirection, "bash",
+                                     COMPARE_CMS, "in.txt", "ans.txt", "out.txt"},
+                                    scratch.Dir(), harness::Stdin{});
+            EXPECT_EQ(run.exitCode, 1) << c.redirection << " " << output;
+            EXPECT_EQ(run.err, c.err) << c.redirection << " " << output;
+        }
+    }
+}
+
 }  // namespace

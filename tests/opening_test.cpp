@@ -184,8 +184,9 @@ std::vector<OpenCase> Cases()
                   ResultForm::None, failAns, std::nullopt, 3},
          OpenCase{"CompareAnswerUnreadable", COMPARE, AnswerFile, Cause::Unreadable, "", "", "",
                   ResultForm::None, failAns, std::nullopt, 3},
+         // An output that is a link, to itself too, is refused before it opens.
          OpenCase{"OutputLoop", PROBE, OutputFile, Cause::Loop, "", "", "", ResultForm::None,
-                  failOut, std::nullopt, 3},
+                  "FAIL Output file out.txt is a symbolic link to out.txt \r\n", std::nullopt, 3},
          OpenCase{"AnswerLoop", PROBE, AnswerFile, Cause::Loop, "atend ans", "", "",
                   ResultForm::None, failAns, std::nullopt, 3}});
 #endif
@@ -196,6 +197,153 @@ INSTANTIATE_TEST_SUITE_P(Table, OpenFailures, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<OpenCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The contestant's program writes its output file itself: one that is the
+// jury's file under another name, or any symbolic link, would be judged
+// without being the contestant's. Every file here holds the answer's tokens,
+// so that only the refusal keeps these runs from being accepted.
+struct LinkCase {
+    const char* name;
+    void (*stage)(const harness::Scratch&);
+    std::vector<std::string> args;
+    std::string out;
+    int exitCode;
+};
+
+std::ostream& operator<<(std::ostream& os, const LinkCase& c)
+{
+    return os << c.name;
+}
+
+void Nothing(const harness::Scratch&) {}
+
+void HardLinkToAnswer(const harness::Scratch& scratch)
+{
+    std::filesystem::create_hard_link(scratch.Path("ans.txt"), scratch.Path("out.txt"));
+}
+
+void HardLinkToInput(const harness::Scratch& scratch)
+{
+    std::filesystem::create_hard_link(scratch.Path("in.txt"), scratch.Path("out.txt"));
+}
+
+#ifndef _WIN32
+void SymbolicLinkToAnswer(const harness::Scratch& scratch)
+{
+    symlink("ans.txt", scratch.Path("out.txt").c_str());
+}
+
+void SymbolicLinkElsewhere(const harness::Scratch& scratch)
+{
+    scratch.Write("copy.txt", "1 2");
+    symlink("copy.txt", scratch.Path("out.txt").c_str());
+}
+
+void DanglingLink(const harness::Scratch& scratch)
+{
+    symlink("missing.txt", scratch.Path("out.txt").c_str());
+}
+
+// A testing system's answer kept as a link, checked against itself.
+void AnswerIsALink(const harness::Scratch& scratch)
+{
+    std::filesystem::rename(scratch.Path("ans.txt"), scratch.Path("real.txt"));
+    symlink("real.txt", scratch.Path("ans.txt").c_str());
+}
+#endif
+
+class JuryFileAsOutput : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(JuryFileAsOutput, IsAFailNamingBoth)
+{
+    const LinkCase& c = GetParam();
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "1 2");
+    scratch.Write("ans.txt", "1 2");
+    c.stage(scratch);
+    harness::Run run = harness::RunProgram(COMPARE, c.args, scratch.Dir());
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(scratch.Read("ans.txt"), "1 2");
+}
+
+std::vector<LinkCase> LinkCases()
+{
+    std::vector<LinkCase> cases{
+        {"AnotherPathToTheAnswer",
+         Nothing,
+         {"in.txt", "./ans.txt", "ans.txt"},
+         "FAIL Output file ./ans.txt is the answer file ans.txt \r\n",
+         3},
+        {"AnotherPathToTheInput",
+         Nothing,
+         {"in.txt", "./in.txt", "ans.txt"},
+         "FAIL Output file ./in.txt is the input file in.txt \r\n",
+         3},
+        {"HardLinkToTheAnswer",
+         HardLinkToAnswer,
+         {"in.txt", "out.txt", "ans.txt"},
+         "FAIL Output file out.txt is the answer file ans.txt \r\n",
+         3},
+        {"HardLinkToTheInput",
+         HardLinkToInput,
+         {"in.txt", "out.txt", "ans.txt"},
+         "FAIL Output file out.txt is the input file in.txt \r\n",
+         3},
+        {"TheAnswersOwnName", Nothing, {"in.txt", "ans.txt", "ans.txt"}, "ok 2 \r\n", 0},
+        {"TheInputsOwnName", Nothing, {"in.txt", "in.txt", "ans.txt"}, "ok 2 \r\n", 0}};
+#ifndef _WIN32
+    cases.insert(cases.end(), {{"SymbolicLinkToTheAnswer",
+                                SymbolicLinkToAnswer,
+                                {"in.txt", "out.txt", "ans.txt"},
+                                "FAIL Output file out.txt is a symbolic link to ans.txt \r\n",
+                                3},
+                               {"SymbolicLinkElsewhere",
+                                SymbolicLinkElsewhere,
+                                {"in.txt", "out.txt", "ans.txt"},
+                                "FAIL Output file out.txt is a symbolic link to copy.txt \r\n",
+                                3},
+                               {"DanglingLink",
+                                DanglingLink,
+                                {"in.txt", "out.txt", "ans.txt"},
+                                "FAIL Output file out.txt is a symbolic link to missing.txt \r\n",
+                                3},
+                               {"TheAnswersOwnNameAsALink",
+                                AnswerIsALink,
+                                {"in.txt", "ans.txt", "ans.txt"},
+                                "ok 2 \r\n",
+                                0}});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JuryFileAsOutput, testing::ValuesIn(LinkCases()),
+                         [](const testing::TestParamInfo<LinkCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+#ifndef _WIN32
+// A testing system may hand the output over as a descriptor: the system's
+// links to it are no link that anyone planted.
+TEST(JuryFileAsOutput, AnInheritedDescriptorIsNoPlantedLink)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", "1 2");
+    std::string output = scratch.Write("out.txt", "1 2");
+    for (const char* name : {"/dev/stdin", "/dev/fd/0", "/proc/self/fd/0"}) {
+        harness::Run run = harness::RunProgram(COMPARE, {"in.txt", name, "ans.txt"}, scratch.Dir(),
+                                               {harness::Stdin::FromPath, output});
+        EXPECT_EQ(run.out, "ok 2 \r\n") << name;
+        EXPECT_EQ(run.exitCode, 0) << name;
+    }
+    symlink("/dev/fd/0", scratch.Path("link.txt").c_str());
+    harness::Run run = harness::RunProgram(COMPARE, {"in.txt", "link.txt", "ans.txt"},
+                                           scratch.Dir(), {harness::Stdin::FromPath, output});
+    EXPECT_EQ(run.out, "FAIL Output file link.txt is a symbolic link to /dev/fd/0 \r\n");
+    EXPECT_EQ(run.exitCode, 3);
+}
+#endif
 
 #ifndef _WIN32
 // With too few descriptors for the three files, the run is a Fail naming the

@@ -30,6 +30,25 @@ TEST(CommandLine, WrongArgumentsAreAFailOnTheConsole)
     }
 }
 
+// An empty result file name is the jury's mistake, told before any file
+// opens: a missing output does not hide it.
+TEST(CommandLine, AnEmptyResultFileNameIsAFailOnTheConsole)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", "1");
+    for (const char* output : {"ans.txt", "missing.txt"}) {
+        for (const std::vector<std::string>& rest :
+             std::vector<std::vector<std::string>>{{""}, {"", "-appes"}}) {
+            std::vector<std::string> args{"in.txt", output, "ans.txt"};
+            args.insert(args.end(), rest.begin(), rest.end());
+            harness::Run run = harness::RunProgram(PROBE, args, scratch.Dir());
+            EXPECT_EQ(run.out, "FAIL Can not write to Result file \r\n") << output << args.size();
+            EXPECT_EQ(run.exitCode, 3) << output << args.size();
+        }
+    }
+}
+
 TEST(CommandLine, TheXmlFlagIsReadInAnyCase)
 {
     harness::Scratch scratch;

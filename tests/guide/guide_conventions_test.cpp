@@ -64,18 +64,21 @@ TEST(GuideEverywhere, CmsWritesTheScoreAndTheLines)
     }
 }
 
+// Refused before the files are looked at: a missing output too.
 TEST(GuideEverywhere, ExtraArgumentsAreRefused)
 {
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "");
-    scratch.Write("ans.txt", "42");
-    scratch.Write("out.txt", "42");
-    harness::Run run =
-        harness::RunProgram(EVERYWHERE_CMS, {"in.txt", "ans.txt", "out.txt", "float_tolerance"},
-                            scratch.Dir(), harness::Stdin{});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "FAIL Unexpected extra argument: float_tolerance\n");
+    for (const char* output : {"out.txt", "missing.txt"}) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("ans.txt", "42");
+        scratch.Write("out.txt", "42");
+        harness::Run run =
+            harness::RunProgram(EVERYWHERE_CMS, {"in.txt", "ans.txt", output, "float_tolerance"},
+                                scratch.Dir(), harness::Stdin{});
+        EXPECT_EQ(run.exitCode, 1) << output;
+        EXPECT_EQ(run.out, "") << output;
+        EXPECT_EQ(run.err, "FAIL Unexpected extra argument: float_tolerance\n") << output;
+    }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -202,7 +203,8 @@ public:
     InStream& operator=(const InStream&) = delete;
 
     // Opens `name` for reading and loads the first character. A name that
-    // leads to no file gives an empty input or answer stream; for the output
+    // leads to no file gives an empty input or answer stream (StartUp makes
+    // it Fail under the Icpc and Cms conventions); for the output
     // it ends the run ("File not found " + name), as does a directory or an
     // output still being written. Any other failure to open is Fail through
     // Report ("Can not open file " + name): a jury file that is there but
@@ -309,16 +311,20 @@ extern InStream answerStream;  // argument 3, role AnswerFile
 // verdict. The outcomes, streams and messages are the same under each.
 enum class Convention : unsigned char {
     // verifier INPUT OUTPUT ANSWER [RESULT [-appes]]: the console line or the
-    // result file, exit codes 0 to 3.
+    // result file, exit codes 0 to 3. An output that is a symbolic link, or
+    // the input or the answer under another name, is Fail; the very same
+    // name as theirs is read as it is.
     Quelvar,
     // validator INPUT ANSWER FEEDBACK_DIR [ARGUMENTS...] < OUTPUT, as in the
     // ICPC problem package format: the verdict in judgemessage.txt, exit code
     // 42 accepted, 43 rejected; Fail in judgeerror.txt and on standard
-    // error, exit code 1.
+    // error, exit code 1. A missing input or answer is Fail.
     Icpc,
     // checker INPUT ANSWER OUTPUT [ARGUMENTS...], as CMS runs it: 1.0 or 0.0
     // on standard output, the contestant's line and the administrators' line
-    // on standard error, exit code 0; Fail on standard error, exit code 1.
+    // on standard error, exit code 0; Fail on standard error, exit code 1,
+    // also when the score or the lines cannot be written. A missing input or
+    // answer is Fail.
     Cms,
 };
 
@@ -328,9 +334,11 @@ extern Convention convention;
 // validator flags); always empty under Quelvar.
 extern std::vector<std::string> extraArguments;
 
-// For a verifier that takes no settings, right after StartUp: any extra
-// argument is Fail, with a message naming them, so that a problem asking for
-// other rules (say, case-sensitive tokens) is never judged by these.
+// For a verifier that takes no settings, as StartUp's check of the arguments:
+// any extra argument is Fail, with a message naming them, so that a problem
+// asking for other rules (say, case-sensitive tokens) is never judged by
+// these. Called after StartUp it refuses them too, but only once the files
+// are open, where a missing output would already have been judged.
 void RefuseExtraArguments();
 
 // ---- Start-up and run settings (startup.cpp) -------------------------------
@@ -341,14 +349,19 @@ extern std::string resultFileName;
 extern bool xmlResult;
 
 // The first statement of a verifier's main: checks the command line of the
-// convention (a bad one is Fail with the usage message), fills the settings
-// and opens the three streams. Arranges that ShutDown runs once at process
-// exit, and installs a new handler that reports running out of memory as
-// Fail "Out of memory". Pass main's own argc and argv: on Windows the arguments are read from
-// the wide command line instead, in UTF-8, since argv has lost what the ANSI
-// code page cannot hold; an argv that differs from the command line is taken
-// as given.
-void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar);
+// convention (a bad one is Fail with the usage message), fills the settings,
+// calls `checkArguments`, if given, and only then opens the three streams.
+// `checkArguments` is the verifier's own reading of extraArguments (its
+// settings, or RefuseExtraArguments): a mistake it reports as Fail is the
+// jury's, and decides before any file is looked at. Arranges that ShutDown
+// runs once at process exit, and installs a new handler that reports
+// running out of memory as Fail "Out of memory". Pass main's own argc and
+// argv: on Windows the arguments are read from the wide command line
+// instead, in UTF-8, since argv has lost what the ANSI code page cannot
+// hold; an argument of argv that differs from the command line is taken as
+// given.
+void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar,
+             const std::function<void()>& checkArguments = nullptr);
 
 // Releases the strings of the run settings; runs at process exit, before
 // the three streams are destroyed, which gives back their files and buffers.
