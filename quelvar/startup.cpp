@@ -17,8 +17,8 @@ std::string streamFileNames[3];
 
 namespace {
 
-const std::string usage = "Program must be run with the following arguments: "
-                          "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]";
+const std::string usage = "Program must be run with the following arguments: " +
+                          std::string(UsageArguments(Convention::Quelvar));
 
 }  // namespace
 
