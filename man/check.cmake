@@ -18,7 +18,9 @@ function(expect_silent)
 endfunction()
 
 # quelvar(3)'s example verifier, the first block of its EXAMPLES, built on
-# -DINCLUDE= and -DLIBRARY= with -DCOMPILER=, must do what the page says.
+# -DINCLUDE= and -DLIBRARY= with -DCOMPILER= and the library's own -DFLAGS=
+# (a sanitized library links only into a sanitized program), must do what
+# the page says.
 function(check_example)
   file(READ ${PAGE} roff)
   string(REGEX MATCH "\n\\.SH EXAMPLES\n[^\n]*\n(.*)" rest "${roff}")
@@ -32,7 +34,8 @@ function(check_example)
   set(work ${work}/example)
   file(REMOVE_RECURSE ${work})
   file(WRITE ${work}/my_verifier.cpp "${source}\n")
-  execute_process(COMMAND ${COMPILER} -std=c++17 -Wall -Wextra -Werror -I${INCLUDE}
+  separate_arguments(flags UNIX_COMMAND "${FLAGS}")
+  execute_process(COMMAND ${COMPILER} ${flags} -std=c++17 -Wall -Wextra -Werror -I${INCLUDE}
                           -o my_verifier my_verifier.cpp ${LIBRARY}
                   WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
   file(WRITE ${work}/in.txt "")
