@@ -13,8 +13,8 @@ namespace quelvar {
 
 namespace {
 
-const std::string usage = "Program must be run with the following arguments: "
-                          "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [<ARGUMENT>...]";
+const std::string usage = "Program must be run with the following arguments: " +
+                          std::string(UsageArguments(Convention::Cms));
 
 // CMS takes any other exit code for an evaluation that failed.
 constexpr int verdictCode = 0;

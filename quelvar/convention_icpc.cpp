@@ -13,9 +13,8 @@ namespace quelvar {
 
 namespace {
 
-const std::string usage =
-    "Program must be run with the following arguments: "
-    "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [<ARGUMENT>...] < <OUTPUT-FILE>";
+const std::string usage = "Program must be run with the following arguments: " +
+                          std::string(UsageArguments(Convention::Icpc));
 
 constexpr int acceptedCode = 42;
 constexpr int rejectedCode = 43;

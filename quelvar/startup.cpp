@@ -25,8 +25,8 @@ std::string UpperAscii(std::string text)
 
 namespace {
 
-const std::string usage = "Program must be run with the following arguments: "
-                          "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]";
+const std::string usage = "Program must be run with the following arguments: " +
+                          std::string(UsageArguments(Convention::Quelvar));
 
 // Our own command line: the count, the flag and the result file's name.
 void ReadCommandLine(const std::vector<std::string>& args)

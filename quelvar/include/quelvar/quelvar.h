@@ -341,6 +341,11 @@ extern std::vector<std::string> extraArguments;
 // are open, where a missing output would already have been judged.
 void RefuseExtraArguments();
 
+// The arguments of the convention's command line, as its usage message
+// shows them after "Program must be run with the following arguments: "
+// (usage.cpp): for a verifier that explains itself, say on --help.
+std::string_view UsageArguments(Convention chosen);
+
 // ---- Start-up and run settings (startup.cpp) -------------------------------
 
 // Argument 4; empty when the console carries the verdict.

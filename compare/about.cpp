@@ -1,0 +1,59 @@
+#include "about.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// What the program does, after the usage line; one paragraph for each
+// convention, so that each is amended on its own.
+std::string_view Summary(quelvar::Convention chosen)
+{
+    switch (chosen) {
+    case quelvar::Convention::Icpc:
+        return "An output validator of the ICPC problem package format: compares the\n"
+               "output on standard input with the answer as tokens, with any blanks\n"
+               "between them and letters in either case. Exit code 42 accepted, 43\n"
+               "rejected (judgemessage.txt in FEEDBACK-DIR tells why), 1 failure.\n"
+               "Any <ARGUMENT> is refused as a failure.\n";
+    case quelvar::Convention::Cms:
+        return "A checker for CMS: compares the output with the answer as tokens, with\n"
+               "any blanks between them and letters in either case. Prints 1.0 or 0.0,\n"
+               "the verdict on standard error, exit code 0; a failure is exit code 1.\n"
+               "Any <ARGUMENT> is refused as a failure.\n";
+    case quelvar::Convention::Quelvar:
+        break;
+    }
+    return "Compares the output with the answer as tokens, with any blanks between\n"
+           "them and letters in either case. Exit code 0 accepted, 1 wrong answer,\n"
+           "2 wrong output format, 3 failure. With <Result_File>, the verdict goes\n"
+           "there (as XML with -appes) and the exit code is 0, or 3 for a failure.\n";
+}
+
+}  // namespace
+
+void AnswerHelpOrVersion(int argc, char* argv[], quelvar::Convention chosen, const char* name)
+{
+    if (argc != 2)
+        return;
+    const std::string_view argument = argv[1];
+    std::string text;
+    if (argument == "--help") {
+        text = std::string("Usage: ") + name + " " + std::string(quelvar::UsageArguments(chosen)) +
+               "\n" + std::string(Summary(chosen)) +
+               "\n"
+               "  --help     show this help and exit\n"
+               "  --version  show the version and exit\n"
+               "\n"
+               "See the manual page quelvar-compare(1).\n";
+    } else if (argument == "--version") {
+        text = std::string(name) + " " QUELVAR_VERSION "\n";
+    } else {
+        return;
+    }
+    bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    written = std::fflush(stdout) == 0 && written;
+    std::exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
+}

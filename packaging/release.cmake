@@ -1,0 +1,37 @@
+# The release a build makes, from the latest entry of the changelog, which
+# the packages carry: its version must be project()'s, so that the version
+# is said in one place and the changelog cannot fall behind it, and its
+# date dates the manual pages. Sets quelvar_release_date (YYYY-MM-DD).
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog changelog_lines)
+list(GET changelog_lines 0 changelog_head)
+if(NOT changelog_head MATCHES "^quelvar \\(([^)]+)\\) ")
+  message(FATAL_ERROR "packaging/changelog does not begin with an entry for quelvar")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/changelog's latest entry is for ${CMAKE_MATCH_1}, but "
+                      "project() says ${PROJECT_VERSION}: add an entry for ${PROJECT_VERSION}")
+endif()
+
+foreach(line IN LISTS changelog_lines)
+  if(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    set(day ${CMAKE_MATCH_1})
+    set(month_name ${CMAKE_MATCH_2})
+    set(year ${CMAKE_MATCH_3})
+    break()
+  endif()
+endforeach()
+if(NOT DEFINED year)
+  message(FATAL_ERROR "packaging/changelog's latest entry has no trailer line with a date")
+endif()
+set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND month_names ${month_name} month)
+math(EXPR month "${month} + 1")
+string(LENGTH ${month} digits)
+if(digits EQUAL 1)
+  set(month 0${month})
+endif()
+string(LENGTH ${day} digits)
+if(digits EQUAL 1)
+  set(day 0${day})
+endif()
+set(quelvar_release_date ${year}-${month}-${day})
