@@ -2,6 +2,7 @@
 #ifndef QUELVAR_TESTS_HARNESS_H
 #define QUELVAR_TESTS_HARNESS_H
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,6 +23,12 @@ inline constexpr bool addressSanitizer = false;
 #else
 inline constexpr bool addressSanitizer = false;
 #endif
+
+// A path from its UTF-8 name and back, the same under C++17, where
+// u8string is a std::string, and C++20, where it is a std::u8string and
+// u8path is deprecated.
+std::filesystem::path Utf8Path(const std::string& utf8);
+std::string Utf8Name(const std::filesystem::path& path);
 
 struct Run {
     int exitCode = -1;

@@ -45,7 +45,7 @@ void ExpectRun(const SeamCase& c)
     scratch.Write("ans.txt", c.answer);
     std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
     if (c.result == Result::Directory)
-        std::filesystem::create_directory(std::filesystem::u8path(scratch.Path("res.txt")));
+        std::filesystem::create_directory(harness::Utf8Path(scratch.Path("res.txt")));
     if (c.result != Result::None)
         args.push_back("res.txt");
     SetReadError(c.readError);
