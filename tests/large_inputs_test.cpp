@@ -9,14 +9,7 @@
 
 namespace {
 
-// A million of the streams' buffers, at most 256 MiB: a build with tiny
-// buffers, there to cross their edges, is not kept reading for minutes.
-constexpr std::size_t Scaled(std::size_t size)
-{
-    return std::min(size, std::size_t{QUELVAR_BUFFER_SIZE} << 20);
-}
-
-constexpr std::size_t longToken = Scaled(std::size_t{256} << 20);
+constexpr std::size_t longToken = harness::ScaledToBuffer(std::size_t{256} << 20);
 constexpr std::size_t block = std::size_t{1} << 20;
 
 // A piece of a file: `text`, or else `letters` bytes a, b, ..., z, a, ...
@@ -112,7 +105,7 @@ TEST(LargeInputs, ALongTokenThatDiffersInItsLastByteIsShownWhole)
 
 TEST(LargeInputs, MillionsOfTinyTokens)
 {
-    constexpr int count = static_cast<int>(Scaled(40'000'000) / 2);
+    constexpr int count = static_cast<int>(harness::ScaledToBuffer(40'000'000) / 2);
     std::string answer, output;
     answer.reserve(2 * count);
     output.reserve(2 * count);

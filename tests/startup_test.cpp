@@ -45,9 +45,11 @@ TEST(CommandLine, TheXmlFlagIsReadInAnyCase)
     }
 }
 
+#ifdef _WIN32
 // On Windows the library reads the wide command line in place of argv, but
 // only while argv is that command line: not when a verifier hands StartUp
 // arguments reordered (as many as the command line has) or one fewer.
+// Elsewhere argv is all there is, and the test could not fail.
 TEST(CommandLine, AnArgvOfTheVerifiersOwnIsTakenAsGiven)
 {
     harness::Scratch scratch;
@@ -63,6 +65,7 @@ TEST(CommandLine, AnArgvOfTheVerifiersOwnIsTakenAsGiven)
         EXPECT_EQ(run.exitCode, 0) << args[0];
     }
 }
+#endif
 
 TEST(SampleVerifier, CompilesAgainstThePublicHeaderAndRuns)
 {

@@ -113,10 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "FAIL Unexpected end-of-file (" + answerName + ") \r\n", std::nullopt, 3}),
     CaseName);
 
+#ifdef _WIN32
 // Names that need quoting on a command line: blanks, quotes and backslashes,
 // where a quote can only be in a name that does not exist on Windows. Beside
 // characters that no ANSI code page holds, the names reach the library only
-// through the wide command line, split as the C runtime splits argv.
+// through the wide command line, split as the C runtime splits argv. Other
+// systems pass argv as it is, with no command line to split.
 TEST(UnicodeNames, AreSplitFromTheCommandLineAsArgvIs)
 {
     harness::Scratch scratch;
@@ -129,5 +131,6 @@ TEST(UnicodeNames, AreSplitFromTheCommandLineAsArgvIs)
     EXPECT_EQ(run.out, "ok " + input + "|" + output + "|" + answer + " \r\n");
     EXPECT_EQ(run.exitCode, 0);
 }
+#endif
 
 }  // namespace
