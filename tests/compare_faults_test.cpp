@@ -20,12 +20,6 @@ std::vector<std::string> WithResult(std::vector<std::string> args, const std::st
     return args;
 }
 
-std::string PlainResult(int code, const std::string& text, const std::string& comment)
-{
-    return ".Quelvar Result Number = " + std::to_string(code) +
-           "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " + comment + "\r\n";
-}
-
 // ---- Read errors ----------------------------------------------------------
 
 // A read that fails at the start of a file; seam_test.cpp has reads that
@@ -42,7 +36,7 @@ TEST(ReadErrors, ReachTheResultFile)
         std::string message = "Read error" + mem + (outputFails ? "" : " (" + mem + ")");
         EXPECT_EQ(run.out, "\r\n") << outputFails;
         EXPECT_EQ(run.exitCode, 3) << outputFails;
-        EXPECT_EQ(scratch.Read("res.txt"), PlainResult(3, "FAIL ", message)) << outputFails;
+        EXPECT_EQ(scratch.Read("res.txt"), harness::PlainResult(3, message)) << outputFails;
     }
 }
 
@@ -75,7 +69,7 @@ TEST(StandardOutput, ThatFailsLeavesTheVerdictToExitCodeAndResultFile)
         std::filesystem::remove(scratch.Path("res.txt"));
         EXPECT_EQ(RunWithConsole(console, WithResult(plainArgs, "res.txt"), scratch.Dir()), 0)
             << kind;
-        EXPECT_TRUE(scratch.Read("res.txt") == PlainResult(1, "wrong answer ", comment)) << kind;
+        EXPECT_TRUE(scratch.Read("res.txt") == harness::PlainResult(1, comment)) << kind;
         EXPECT_EQ(RunWithConsole(console, {"in.txt", "out.txt"}, scratch.Dir()), 3) << kind;
     }
 }

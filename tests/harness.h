@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "result_record.h"
+
 namespace harness {
 
 // AddressSanitizer reserves terabytes of address space as the program

@@ -94,13 +94,12 @@ TEST(LargeInputs, ALongTokenThatDiffersInItsLastByteIsShownWhole)
     harness::Run run = harness::RunProgram(COMPARE, withResult, scratch.Dir());
     EXPECT_EQ(run.out, "\r\n");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(FileHolds(scratch.Path("res.txt"), {{".Quelvar Result Number = 1\r\n"
-                                                     ".Result name (optional) = wrong answer \r\n"
-                                                     ".Check Comments = at 1 expected: "},
-                                                    Letters(longToken, true),
-                                                    {", found: "},
-                                                    Letters(longToken - 1, true),
-                                                    {"!\r\n"}}));
+    EXPECT_TRUE(
+        FileHolds(scratch.Path("res.txt"), {{harness::PlainResultHead(1) + "at 1 expected: "},
+                                            Letters(longToken, true),
+                                            {", found: "},
+                                            Letters(longToken - 1, true),
+                                            {"!\r\n"}}));
 }
 
 TEST(LargeInputs, MillionsOfTinyTokens)

@@ -58,12 +58,6 @@ void ExpectRun(const SeamCase& c)
     }
 }
 
-std::string PlainResult(int code, const std::string& text, const std::string& comment)
-{
-    return ".Quelvar Result Number = " + std::to_string(code) +
-           "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " + comment + "\r\n";
-}
-
 // Each verdict in its colour, 7 after each coloured piece and, but for a
 // Fail, once more at the very end; the probe's comment is "[a]".
 TEST(Seam, ColoursOfEveryVerdictInOrder)
@@ -93,9 +87,9 @@ TEST(Seam, ColoursOfEveryVerdictInOrder)
          "", "{14}[a]{7}{10}ok {7}{7} {7}\r\n{7}", std::nullopt, 0},
         // The result file carries the verdict: no colour but the last 7.
         {"wrong answer to a result file", SEAM_PROBE, "token blanks blanks out verdict 1", "a", "",
-         Result::File, "", "\r\n{7}", PlainResult(1, "wrong answer ", "[a]"), 0},
+         Result::File, "", "\r\n{7}", harness::PlainResult(1, "[a]"), 0},
         {"fail to a result file", SEAM_PROBE, "token blanks blanks out verdict 3", "a", "",
-         Result::File, "", "{beep}\r\n", PlainResult(3, "FAIL ", "[a]"), 3},
+         Result::File, "", "{beep}\r\n", harness::PlainResult(3, "[a]"), 3},
     };
     for (const SeamCase& c : cases)
         ExpectRun(c);
@@ -139,7 +133,7 @@ TEST(Seam, ReadErrorsHalfWayAreAFailOfTheirStream)
          Result::None, "10:in.txt", "{beep}{12}FAIL {7}{7}Read errorin.txt (in.txt) {7}\r\n",
          std::nullopt, 3},
         {"output to a result file", SEAM_COMPARE, "", "1 2 3", "1 2 3", Result::File, "4:out.txt",
-         "{beep}\r\n", PlainResult(3, "FAIL ", "Read errorout.txt"), 3},
+         "{beep}\r\n", harness::PlainResult(3, "Read errorout.txt"), 3},
     };
     for (const SeamCase& c : cases)
         ExpectRun(c);

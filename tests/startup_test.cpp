@@ -40,8 +40,7 @@ TEST(CommandLine, TheXmlFlagIsReadInAnyCase)
             PROBE, {"in.txt", "out.txt", "ans.txt", "res.txt", flag}, scratch.Dir());
         EXPECT_EQ(run.out, "\r\n") << flag;
         EXPECT_EQ(run.exitCode, 0) << flag;
-        EXPECT_EQ(scratch.Read("res.txt"), "<result outcome = \"wrong-answer\"></result>\r\n")
-            << flag;
+        EXPECT_EQ(scratch.Read("res.txt"), harness::XmlResult(1, "")) << flag;
     }
 }
 

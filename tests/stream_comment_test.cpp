@@ -48,25 +48,6 @@ std::string Upper(std::string text)
     return text;
 }
 
-std::string Xml(const std::string& text)
-{
-    std::string escaped;
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 32)
-            escaped += '.';
-        else if (byte == '&')
-            escaped += "&amp;";
-        else if (byte == '<')
-            escaped += "&lt;";
-        else if (byte >= 128)
-            escaped += '?';
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
 // The length of the valid UTF-8 sequence of two bytes or more at `at`, or 0.
 std::size_t SequenceLength(const std::string& text, std::size_t at)
 {
@@ -209,18 +190,8 @@ TEST(StreamComment, ShowsBothTokensWholeOnEveryConsoleAndInEveryResultForm)
                      grey,
                  std::nullopt,
                  1},
-                {Stdout::Pipe,
-                 {"res.txt"},
-                 "\r\n",
-                 ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n"
-                 ".Check Comments = " +
-                     comment + "\r\n",
-                 0},
-                {Stdout::Pipe,
-                 {"res.txt", "-appes"},
-                 "\r\n",
-                 "<result outcome = \"wrong-answer\">" + Xml(comment) + "</result>\r\n",
-                 0},
+                {Stdout::Pipe, {"res.txt"}, "\r\n", harness::PlainResult(1, comment), 0},
+                {Stdout::Pipe, {"res.txt", "-appes"}, "\r\n", harness::XmlResult(1, comment), 0},
             };
             for (const Run& run : runs) {
                 harness::Scratch scratch;
@@ -277,9 +248,8 @@ TEST(StreamComment, NeedsNoMemoryForTheTokens)
         EXPECT_EQ(outcome.out, "\r\n") << c.name;
         EXPECT_EQ(outcome.exitCode, 0) << c.name;
         EXPECT_TRUE(scratch.Read("res.txt") ==
-                    ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n"
-                    ".Check Comments = at 1 expected: " +
-                        Upper(c.answer) + ", found: " + Upper(c.output) + "\r\n")
+                    harness::PlainResult(1, "at 1 expected: " + Upper(c.answer) +
+                                                ", found: " + Upper(c.output)))
             << c.name;
     }
 }
