@@ -97,6 +97,7 @@ template <typename Check> void ForEachTier(Check check)
     UseScanTier("");
 }
 
+#if defined(QUELVAR_HAVE_AVX2)
 bool TierRunsHere(std::string_view name)
 {
     for (std::string_view tier : ScanTiersHere())
@@ -104,6 +105,7 @@ bool TierRunsHere(std::string_view name)
             return true;
     return false;
 }
+#endif
 
 // ---- Random blocks ---------------------------------------------------------
 
