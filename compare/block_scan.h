@@ -8,7 +8,7 @@
 // The length of the common prefix of the first `size` bytes of a and b.
 std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::size_t size);
 
-// The same where bytes match that have the same canonical byte (normalize.h):
+// The same where bytes match that have the same canonical byte (byte_classes.h):
 // a letter, a to z, matches its other case and a blank any blank. Bytes that
 // agree so hold the same tokens, blank for blank.
 std::size_t AlikePrefix(const unsigned char* a, const unsigned char* b, std::size_t size);

@@ -1,6 +1,8 @@
-// Every implementation of each scanning function, by the instructions it
-// needs. scan_dispatch.cpp alone chooses among them; each does what the
-// function of the same name in block_scan.h or normalize.h does.
+// Every implementation of the scanning functions that have more than one,
+// by the instructions it needs: a namespace for each function of
+// block_scan.h and normalize.h, whose kernels all do what that function
+// promises (CommonPrefix, memcmp at heart, has one). scan_dispatch.cpp alone
+// chooses among them.
 #ifndef QUELVAR_COMPARE_SCAN_KERNELS_H
 #define QUELVAR_COMPARE_SCAN_KERNELS_H
 
