@@ -1,13 +1,11 @@
-// The blanks as the scanning kernels test them: one byte at a time, or as a
-// mask over a vector of bytes. All of them come from quelvar::Blanks.
+// The blanks as the vector kernels test them: as a mask over a vector of
+// bytes, built from the blank bytes of byte_classes.h.
 #ifndef QUELVAR_COMPARE_BLANK_MASK_H
 #define QUELVAR_COMPARE_BLANK_MASK_H
 
+#include "byte_classes.h"
 #include "scan_features.h"
 
-#include <quelvar/quelvar.h>
-
-#include <array>
 #include <cstddef>
 
 #if defined(QUELVAR_HAVE_AVX2)
@@ -15,39 +13,6 @@
 #elif defined(QUELVAR_HAVE_SSE2)
 #include <emmintrin.h>
 #endif
-
-inline bool IsBlank(unsigned char byte)
-{
-    return quelvar::Blanks.Contains(byte);
-}
-
-// A vector kernel compares each byte with every blank in turn, so it is
-// written for this many of them.
-constexpr std::size_t blankCount = 4;
-
-constexpr std::size_t MemberCount(const quelvar::CharSet& set)
-{
-    std::size_t count = 0;
-    for (int byte = 0; byte < 256; ++byte)
-        count += set.Contains(static_cast<unsigned char>(byte));
-    return count;
-}
-
-static_assert(MemberCount(quelvar::Blanks) == blankCount,
-              "the scanning kernels test exactly four blank bytes");
-
-constexpr std::array<unsigned char, blankCount> MembersOfBlanks()
-{
-    std::array<unsigned char, blankCount> bytes{};
-    std::size_t k = 0;
-    for (int byte = 0; byte < 256; ++byte)
-        if (quelvar::Blanks.Contains(static_cast<unsigned char>(byte)) && k < blankCount)
-            bytes[k++] = static_cast<unsigned char>(byte);
-    return bytes;
-}
-
-// The blank bytes in increasing order.
-inline constexpr std::array<unsigned char, blankCount> blankBytes = MembersOfBlanks();
 
 #if defined(QUELVAR_HAVE_SSE2)
 // 0xFF in each byte of `v` that is a blank, 0 in the others.
@@ -88,7 +53,9 @@ static_assert(BlanksDifferInLowBits(), "no two blanks share their low four bits"
 
 // The same for 32 bytes, by one table lookup: a byte is a blank when it is
 // the blank of its low four bits. The shuffle gives 0, no blank, for bytes
-// of 128 and above, which are none either.
+// of 128 and above, which are none either. Classifying bytes by a shuffle
+// used as a table of sixteen entries is the technique of G. Langdale and
+// D. Lemire, "Parsing Gigabytes of JSON per Second" (VLDB Journal, 2019).
 __attribute__((target("avx2"))) inline __m256i BlankMask256(__m256i v)
 {
     const __m256i table = _mm256_broadcastsi128_si256(

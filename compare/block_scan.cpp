@@ -1,9 +1,11 @@
 // Scanning of blocks that agree, as identical bytes or as equal canonical
 // forms, which is the whole work of a run whose output is right: SIMD where
-// the processor has it, words elsewhere.
+// the processor has it, words elsewhere. scan_dispatch.cpp chooses.
 #include "block_scan.h"
 
 #include "blank_mask.h"
+#include "byte_classes.h"
+#include "scan_kernels.h"
 
 #include <cstdint>
 #include <cstring>
@@ -37,15 +39,6 @@ int TrailingZeros(unsigned bits)
 #endif
 }
 #endif
-
-// The byte of the canonical form (normalize.h) for one byte: a capital for
-// a letter, a space for a blank.
-unsigned char Canonical(unsigned char byte)
-{
-    if (IsBlank(byte))
-        return ' ';
-    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - ('a' - 'A')) : byte;
-}
 
 // Bytes of the tail that no whole vector covers, one at a time.
 std::size_t CountBytes(const unsigned char* block, std::size_t size, bool afterBlank)
@@ -88,7 +81,7 @@ std::size_t Portable(const unsigned char* a, const unsigned char* b, std::size_t
     while (i < size) {
         if (size - i >= 8 && std::memcmp(a + i, b + i, 8) == 0)
             i += 8;
-        else if (Canonical(a[i]) == Canonical(b[i]))
+        else if (CanonicalByte(a[i]) == CanonicalByte(b[i]))
             ++i;
         else
             break;
@@ -155,20 +148,6 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* a, const u
 
 }  // namespace alike_prefix
 
-std::size_t AlikePrefix(const unsigned char* a, const unsigned char* b, std::size_t size)
-{
-#if defined(QUELVAR_HAVE_AVX2)
-    static const bool avx2 = CpuHasAvx2();
-    if (avx2)
-        return alike_prefix::Avx2(a, b, size);
-#endif
-#if defined(QUELVAR_HAVE_SSE2)
-    return alike_prefix::Sse2(a, b, size);
-#else
-    return alike_prefix::Portable(a, b, size);
-#endif
-}
-
 namespace trailing_token {
 
 std::size_t Portable(const unsigned char* block, std::size_t size)
@@ -209,20 +188,6 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std
 
 }  // namespace trailing_token
 
-std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size)
-{
-#if defined(QUELVAR_HAVE_AVX2)
-    static const bool avx2 = CpuHasAvx2();
-    if (avx2)
-        return trailing_token::Avx2(block, size);
-#endif
-#if defined(QUELVAR_HAVE_SSE2)
-    return trailing_token::Sse2(block, size);
-#else
-    return trailing_token::Portable(block, size);
-#endif
-}
-
 namespace token_starts {
 
 // Eight bytes at a time in one 64-bit word (SWAR, SIMD within a register):
@@ -233,8 +198,9 @@ std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBla
     constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
     constexpr std::uint64_t high = 0x8080808080808080ull;
     constexpr std::uint64_t everyByte = 0x0101010101010101ull;
-    // The "has zero byte" test, in its exact form: the xor makes each byte
-    // equal to the pattern's zero, and adding 0x7F to its low seven bits
+    // The "has zero byte" test, in the exact form of H. S. Warren, Hacker's
+    // Delight (2nd ed., section 6-1, "Find First 0-Byte"): the xor makes each
+    // byte equal to the pattern's zero, and adding 0x7F to its low seven bits
     // carries into the top bit of every byte that is not zero, never into the
     // next byte. The shorter (x - 0x01..) & ~x form also marks some bytes
     // after a zero one, which would miscount here.
@@ -298,17 +264,3 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std
 #endif
 
 }  // namespace token_starts
-
-std::size_t CountTokenStarts(const unsigned char* block, std::size_t size, bool afterBlank)
-{
-#if defined(QUELVAR_HAVE_AVX2)
-    static const bool avx2 = CpuHasAvx2();
-    if (avx2)
-        return token_starts::Avx2(block, size, afterBlank);
-#endif
-#if defined(QUELVAR_HAVE_SSE2)
-    return token_starts::Sse2(block, size, afterBlank);
-#else
-    return token_starts::Portable(block, size, afterBlank);
-#endif
-}

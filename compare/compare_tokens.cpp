@@ -10,6 +10,7 @@
 #include "compare_tokens.h"
 
 #include "block_scan.h"
+#include "byte_classes.h"
 #include "normalize.h"
 #include "token_prefix.h"
 
@@ -23,11 +24,6 @@
 using namespace quelvar;
 
 namespace {
-
-bool IsBlank(unsigned char byte)
-{
-    return Blanks.Contains(byte);
-}
 
 bool TokenEnds(const InStream& stream)
 {
@@ -59,8 +55,8 @@ public:
 private:
     void SkipAlike(std::string_view answer, std::string_view output);
     void MatchTokens(std::string_view answer, std::string_view output);
-    void Agree(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
-               std::size_t outputUsed);
+    void ConsumeAgreedBytes(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
+                            std::size_t outputUsed);
     [[noreturn]] void ReportMismatchAt(std::size_t at, std::string_view answer,
                                        std::string_view output);
     [[noreturn]] void ReportMismatch() const;
@@ -112,7 +108,7 @@ void Comparison::SkipAlike(std::string_view answer, std::string_view output)
     // The same bytes, the usual case, go faster through memcmp.
     std::size_t size = CommonPrefix(bytes, o, both);
     size += AlikePrefix(bytes + size, o + size, both - size);
-    Agree(bytes, size, size, size);
+    ConsumeAgreedBytes(bytes, size, size, size);
 }
 
 // Compares the canonical forms of both blocks, as far as the shorter goes,
@@ -132,15 +128,15 @@ void Comparison::MatchTokens(std::string_view answer, std::string_view output)
     // The output's block ran out first: take only as much of the answer.
     if (size < fromAnswer.produced)
         fromAnswer = Normalize(a, answer.size(), answerForm_, size, afterBlank);
-    Agree(answerForm_, size, fromAnswer.used, fromOutput.used);
+    ConsumeAgreedBytes(answerForm_, size, fromAnswer.used, fromOutput.used);
 }
 
 // Moves both streams past `size` bytes that agree, given as the answer's
 // bytes or as the canonical form of both, and as many bytes of each stream:
 // counts the tokens that start there, and notes the part of a token that
 // goes on behind them. A token's last bytes are the last ones consumed.
-void Comparison::Agree(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
-                       std::size_t outputUsed)
+void Comparison::ConsumeAgreedBytes(const unsigned char* bytes, std::size_t size,
+                                    std::size_t answerUsed, std::size_t outputUsed)
 {
     std::size_t starts = CountTokenStarts(bytes, size, !inToken_);
     count_ += starts;
@@ -174,7 +170,7 @@ void Comparison::ReportMismatchAt(std::size_t at, std::string_view answer, std::
         Normalize(Bytes(answer), answer.size(), answerForm_, at, afterBlank).used;
     std::size_t outputUsed =
         Normalize(Bytes(output), output.size(), outputForm_, at, afterBlank).used;
-    Agree(answerForm_, at, answerUsed, outputUsed);
+    ConsumeAgreedBytes(answerForm_, at, answerUsed, outputUsed);
     if (!inToken_) {
         // A new pair of tokens starts at `at`, behind blanks that the forms
         // had made one.

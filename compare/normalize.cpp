@@ -1,9 +1,11 @@
 // The canonical form of tokens, written byte by byte, or sixteen or
 // thirty-two bytes at a time where the processor can pack bytes with one
-// shuffle.
+// shuffle. scan_dispatch.cpp chooses.
 #include "normalize.h"
 
 #include "blank_mask.h"
+#include "byte_classes.h"
+#include "scan_kernels.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,28 +16,12 @@
 
 namespace {
 
-struct CanonicalTable {
-    unsigned char byte[256] = {};
-    constexpr CanonicalTable()
-    {
-        for (int b = 0; b < 256; ++b)
-            byte[b] = static_cast<unsigned char>(b >= 'a' && b <= 'z' ? b - 32 : b);
-        for (unsigned char blank : blankBytes)
-            byte[blank] = ' ';
-    }
-};
-
-constexpr CanonicalTable canonical;
-
-// The form's one separator must scan as a blank in CountTokenStarts and
-// TrailingTokenLength, which run over forms as over plain bytes.
-static_assert(quelvar::Blanks.Contains(' '), "the canonical separator is a blank");
-
 #if defined(QUELVAR_HAVE_SSSE3)
 // Left-packing by shuffle table: for each mask of eight bytes to keep, the
 // pshufb indices that move them to the front, in order. One table of 256
 // entries serves each half of a vector; 65536 for all sixteen would not fit
-// in the cache.
+// in the cache. The technique is the one D. Lemire describes in "How quickly
+// can you remove spaces from a string?" (lemire.me, 2017).
 struct PackTable {
     std::uint64_t shuffle[256] = {};
     constexpr PackTable()
@@ -54,10 +40,12 @@ constexpr PackTable pack;
 
 }  // namespace
 
+namespace normalize {
+
 #if defined(QUELVAR_HAVE_SSSE3)
-__attribute__((target("ssse3,popcnt"))) Normalized
-NormalizeSsse3(const unsigned char* text, std::size_t size, unsigned char* out, std::size_t limit,
-               bool afterBlank)
+__attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* text,
+                                                         std::size_t size, unsigned char* out,
+                                                         std::size_t limit, bool afterBlank)
 {
     const __m128i space = _mm_set1_epi8(' ');
     const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1);
@@ -97,24 +85,19 @@ NormalizeSsse3(const unsigned char* text, std::size_t size, unsigned char* out, 
         j += static_cast<std::size_t>(_mm_popcnt_u32(keepHigh));
     }
     Normalized tail =
-        NormalizePortable(text + i, size - i, out + j, limit - j, i == 0 ? afterBlank : carry != 0);
+        Portable(text + i, size - i, out + j, limit - j, i == 0 ? afterBlank : carry != 0);
     return {i + tail.used, j + tail.produced};
 }
 
-bool CpuHasSsse3()
-{
-    return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
-}
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
 // The SSSE3 kernel's steps on both lanes at once. The shuffle moves bytes
 // only within a lane, so the four quarters are packed and stored as the
 // SSSE3 kernel's two halves are.
-__attribute__((target("avx2,popcnt"))) Normalized NormalizeAvx2(const unsigned char* text,
-                                                                std::size_t size,
-                                                                unsigned char* out,
-                                                                std::size_t limit, bool afterBlank)
+__attribute__((target("avx2,popcnt"))) Normalized Avx2(const unsigned char* text, std::size_t size,
+                                                       unsigned char* out, std::size_t limit,
+                                                       bool afterBlank)
 {
     const __m256i space = _mm256_set1_epi8(' ');
     const __m256i beforeA = _mm256_set1_epi8('a' - 1), afterZ = _mm256_set1_epi8('z' + 1);
@@ -162,20 +145,20 @@ __attribute__((target("avx2,popcnt"))) Normalized NormalizeAvx2(const unsigned c
         }
     }
     Normalized tail =
-        NormalizeSsse3(text + i, size - i, out + j, limit - j, i == 0 ? afterBlank : carry != 0);
+        Ssse3(text + i, size - i, out + j, limit - j, i == 0 ? afterBlank : carry != 0);
     return {i + tail.used, j + tail.produced};
 }
 #endif
 
-Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsigned char* out,
-                             std::size_t limit, bool afterBlank)
+Normalized Portable(const unsigned char* text, std::size_t size, unsigned char* out,
+                    std::size_t limit, bool afterBlank)
 {
     // Every byte is stored; a blank that follows a blank is then overwritten
     // by the next byte. No branch depends on the data.
     std::size_t i = 0, j = 0;
     unsigned previousBlank = afterBlank;
     for (; i < size && j < limit; ++i) {
-        unsigned char c = canonical.byte[text[i]];
+        unsigned char c = CanonicalByte(text[i]);
         unsigned blank = c == ' ';
         out[j] = c;
         j += !(blank & previousBlank);
@@ -184,18 +167,4 @@ Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsign
     return {i, j};
 }
 
-Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char* out,
-                     std::size_t limit, bool afterBlank)
-{
-#if defined(QUELVAR_HAVE_AVX2)
-    static const bool avx2 = CpuHasAvx2();
-    if (avx2)
-        return NormalizeAvx2(text, size, out, limit, afterBlank);
-#endif
-#if defined(QUELVAR_HAVE_SSSE3)
-    static const bool ssse3 = CpuHasSsse3();
-    if (ssse3)
-        return NormalizeSsse3(text, size, out, limit, afterBlank);
-#endif
-    return NormalizePortable(text, size, out, limit, afterBlank);
-}
+}  // namespace normalize

@@ -4,8 +4,6 @@
 #ifndef QUELVAR_COMPARE_NORMALIZE_H
 #define QUELVAR_COMPARE_NORMALIZE_H
 
-#include "scan_features.h"
-
 #include <cstddef>
 
 struct Normalized {
@@ -16,27 +14,14 @@ struct Normalized {
 // Writes the canonical form of `text` to `out` until `limit` bytes are
 // written or the text is used up. `afterBlank` tells whether the text
 // follows a blank (or starts a file): its leading blanks are then dropped.
+//
+// Where the limit is reached, a vector kernel may have consumed more than a
+// byte-at-a-time loop would: `used` may go on over blanks that follow the
+// last byte written and that the form drops, never over any other byte.
+// The form of what follows is the same either way, since a text that
+// follows a blank has its leading blanks dropped; the comparison relies on
+// that when it moves a stream on by `used`.
 Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char* out,
                      std::size_t limit, bool afterBlank);
-
-// The same a byte at a time, without a branch on the data: the kernel where
-// SSSE3 is missing, and the tail of the SSSE3 one.
-Normalized NormalizePortable(const unsigned char* text, std::size_t size, unsigned char* out,
-                             std::size_t limit, bool afterBlank);
-
-#if defined(QUELVAR_HAVE_SSSE3)
-// Sixteen bytes at a time, for processors that CpuHasSsse3 finds fit; the
-// tests call it directly.
-Normalized NormalizeSsse3(const unsigned char* text, std::size_t size, unsigned char* out,
-                          std::size_t limit, bool afterBlank);
-bool CpuHasSsse3();
-#endif
-
-#if defined(QUELVAR_HAVE_AVX2)
-// Thirty-two bytes at a time where CpuHasAvx2, with the SSSE3 kernel for
-// the tail.
-Normalized NormalizeAvx2(const unsigned char* text, std::size_t size, unsigned char* out,
-                         std::size_t limit, bool afterBlank);
-#endif
 
 #endif

@@ -9,19 +9,10 @@
 #define QUELVAR_HAVE_SSE2 1
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // Built with __attribute__((target)) and chosen at run time with
-// __builtin_cpu_supports, which only GCC and clang offer.
+// __builtin_cpu_supports (scan_dispatch.cpp), which only GCC and clang offer.
 #define QUELVAR_HAVE_AVX2 1
 #define QUELVAR_HAVE_SSSE3 1
 #endif
-#endif
-
-#if defined(QUELVAR_HAVE_AVX2)
-// Whether this processor runs the AVX2 kernels, which every kernel family
-// chooses by.
-inline bool CpuHasAvx2()
-{
-    return __builtin_cpu_supports("avx2");
-}
 #endif
 
 #endif

@@ -8,7 +8,7 @@ namespace {
 
 // A byte outside any valid sequence: a control of every terminal, or a C1
 // control of an 8-bit one.
-char Alone(unsigned char byte)
+char ShownOutsideSequence(unsigned char byte)
 {
     bool control = byte < 32 || byte == 127 || (byte >= 0x80 && byte < 0xA0);
     return control ? '?' : static_cast<char>(byte);
@@ -23,8 +23,8 @@ std::size_t TerminalMask::Mask(std::string_view block, char* shown)
         unsigned char byte = static_cast<unsigned char>(c);
         if (missing_ > 0) {
             if (byte < low_ || byte > high_) {
-                shown = Loose(shown);
-                shown = Start(byte, shown);
+                shown = ShowBrokenSequence(shown);
+                shown = ShowOrHoldLead(byte, shown);
                 continue;
             }
             held_[heldCount_++] = byte;
@@ -42,23 +42,23 @@ std::size_t TerminalMask::Mask(std::string_view block, char* shown)
             heldCount_ = 0;
             continue;
         }
-        shown = Start(byte, shown);
+        shown = ShowOrHoldLead(byte, shown);
     }
     return static_cast<std::size_t>(shown - first);
 }
 
 std::size_t TerminalMask::Finish(char* shown)
 {
-    return static_cast<std::size_t>(Loose(shown) - shown);
+    return static_cast<std::size_t>(ShowBrokenSequence(shown) - shown);
 }
 
 // A byte met outside a sequence: shown, or held as the lead of one. The
 // ranges of the second byte leave out overlong forms (E0, F0), surrogates
 // (ED) and code points above U+10FFFF (F4); C0, C1 and F5 to FF lead none.
-char* TerminalMask::Start(unsigned char byte, char* shown)
+char* TerminalMask::ShowOrHoldLead(unsigned char byte, char* shown)
 {
     if (byte < 0xC2 || byte > 0xF4) {
-        *shown++ = Alone(byte);
+        *shown++ = ShownOutsideSequence(byte);
         return shown;
     }
     held_[0] = byte;
@@ -69,11 +69,12 @@ char* TerminalMask::Start(unsigned char byte, char* shown)
     return shown;
 }
 
-// The held bytes of a sequence that broke off, each shown as when alone.
-char* TerminalMask::Loose(char* shown)
+// The held bytes of a sequence that broke off, each shown as a byte outside
+// any sequence.
+char* TerminalMask::ShowBrokenSequence(char* shown)
 {
     for (std::size_t i = 0; i < heldCount_; ++i)
-        *shown++ = Alone(held_[i]);
+        *shown++ = ShownOutsideSequence(held_[i]);
     heldCount_ = 0;
     missing_ = 0;
     low_ = 0x80;

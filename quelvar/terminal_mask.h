@@ -32,8 +32,8 @@ public:
     std::size_t Finish(char* shown);
 
 private:
-    char* Start(unsigned char byte, char* shown);
-    char* Loose(char* shown);
+    char* ShowOrHoldLead(unsigned char byte, char* shown);
+    char* ShowBrokenSequence(char* shown);
 
     unsigned char held_[4] = {};
     std::size_t heldCount_ = 0;

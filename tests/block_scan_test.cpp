@@ -5,6 +5,7 @@
 #include "blank_mask.h"
 #include "block_scan.h"
 #include "normalize.h"
+#include "scan_dispatch.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -83,77 +84,28 @@ Normalized ReferenceNormalize(const unsigned char* text, std::size_t size, unsig
     return {i, j};
 }
 
-// ---- The kernels under test ------------------------------------------------
+// ---- The tiers under test ------------------------------------------------
 
-using TokenStarts = std::size_t (*)(const unsigned char*, std::size_t, bool);
-using TrailingToken = std::size_t (*)(const unsigned char*, std::size_t);
-using Prefix = std::size_t (*)(const unsigned char*, const unsigned char*, std::size_t);
-using Normalizer = Normalized (*)(const unsigned char*, std::size_t, unsigned char*, std::size_t,
-                                  bool);
-
-template <typename Kernel> struct Named {
-    const char* name;
-    Kernel kernel;
-};
-
-// Every kernel built in, and that this processor runs, then the entry point
-// that chooses among them.
-std::vector<Named<TokenStarts>> TokenStartKernels()
+// Runs `check` once with each tier of kernels that this processor runs in
+// use, given its name, then puts the best tier back.
+template <typename Check> void ForEachTier(Check check)
 {
-    std::vector<Named<TokenStarts>> kernels{{"Portable", token_starts::Portable}};
-#if defined(QUELVAR_HAVE_SSE2)
-    kernels.push_back({"Sse2", token_starts::Sse2});
-#endif
-#if defined(QUELVAR_HAVE_AVX2)
-    if (CpuHasAvx2())
-        kernels.push_back({"Avx2", token_starts::Avx2});
-#endif
-    kernels.push_back({"CountTokenStarts", CountTokenStarts});
-    return kernels;
+    for (std::string_view tier : ScanTiersHere()) {
+        ASSERT_TRUE(UseScanTier(tier)) << tier;
+        check(std::string(tier));
+    }
+    UseScanTier("");
 }
 
-std::vector<Named<TrailingToken>> TrailingTokenKernels()
-{
-    std::vector<Named<TrailingToken>> kernels{{"Portable", trailing_token::Portable}};
-#if defined(QUELVAR_HAVE_SSE2)
-    kernels.push_back({"Sse2", trailing_token::Sse2});
-#endif
 #if defined(QUELVAR_HAVE_AVX2)
-    if (CpuHasAvx2())
-        kernels.push_back({"Avx2", trailing_token::Avx2});
-#endif
-    kernels.push_back({"TrailingTokenLength", TrailingTokenLength});
-    return kernels;
-}
-
-std::vector<Named<Prefix>> AlikePrefixKernels()
+bool TierRunsHere(std::string_view name)
 {
-    std::vector<Named<Prefix>> kernels{{"Portable", alike_prefix::Portable}};
-#if defined(QUELVAR_HAVE_SSE2)
-    kernels.push_back({"Sse2", alike_prefix::Sse2});
-#endif
-#if defined(QUELVAR_HAVE_AVX2)
-    if (CpuHasAvx2())
-        kernels.push_back({"Avx2", alike_prefix::Avx2});
-#endif
-    kernels.push_back({"AlikePrefix", AlikePrefix});
-    return kernels;
+    for (std::string_view tier : ScanTiersHere())
+        if (tier == name)
+            return true;
+    return false;
 }
-
-std::vector<Named<Normalizer>> NormalizeKernels()
-{
-    std::vector<Named<Normalizer>> kernels{{"NormalizePortable", NormalizePortable}};
-#if defined(QUELVAR_HAVE_SSSE3)
-    if (CpuHasSsse3())
-        kernels.push_back({"NormalizeSsse3", NormalizeSsse3});
 #endif
-#if defined(QUELVAR_HAVE_AVX2)
-    if (CpuHasAvx2())
-        kernels.push_back({"NormalizeAvx2", NormalizeAvx2});
-#endif
-    kernels.push_back({"Normalize", Normalize});
-    return kernels;
-}
 
 // ---- Random blocks ---------------------------------------------------------
 
@@ -244,7 +196,7 @@ TEST(BlockScan, BlankMasksMarkTheBlanksAlone)
         EXPECT_EQ(BlankBits(all + first), expected(first, 16)) << first;
 #endif
 #if defined(QUELVAR_HAVE_AVX2)
-    if (CpuHasAvx2()) {
+    if (TierRunsHere("avx2")) {
         for (int first = 0; first < 256; first += 32)
             EXPECT_EQ(BlankBits256(all + first), expected(first, 32)) << first;
     }
@@ -252,52 +204,50 @@ TEST(BlockScan, BlankMasksMarkTheBlanksAlone)
     (void)expected;
 }
 
-TEST(BlockScan, TokenStartKernelsAgreeWithTheReference)
+TEST(BlockScan, CountTokenStartsAgreesWithTheReferenceInEveryTier)
 {
-    std::mt19937 random(7);
-    const auto kernels = TokenStartKernels();
-    for (std::size_t size = 0; size < 200; ++size) {
-        for (unsigned density : blankDensities) {
-            std::vector<unsigned char> bytes = RandomBytes(random, size, density);
-            for (std::size_t offset = 0; offset < 32; offset += 1 + random() % 7) {
-                Placed block = Place(bytes, offset);
-                for (bool afterBlank : {false, true}) {
-                    std::size_t expected = ReferenceTokenStarts(block.data, size, afterBlank);
-                    for (const auto& k : kernels)
-                        EXPECT_EQ(k.kernel(block.data, size, afterBlank), expected)
-                            << k.name << " size " << size << " offset " << offset << " after "
+    ForEachTier([](const std::string& tier) {
+        std::mt19937 random(7);
+        for (std::size_t size = 0; size < 200; ++size) {
+            for (unsigned density : blankDensities) {
+                std::vector<unsigned char> bytes = RandomBytes(random, size, density);
+                for (std::size_t offset = 0; offset < 32; offset += 1 + random() % 7) {
+                    Placed block = Place(bytes, offset);
+                    for (bool afterBlank : {false, true})
+                        EXPECT_EQ(CountTokenStarts(block.data, size, afterBlank),
+                                  ReferenceTokenStarts(block.data, size, afterBlank))
+                            << tier << " size " << size << " offset " << offset << " after "
                             << afterBlank;
                 }
             }
         }
-    }
+    });
 }
 
 // Long tokens, with one blank at every place, make each kernel walk back
 // whole vectors and hand over to the next at every point.
-TEST(BlockScan, TrailingTokenLengthAgreesWithTheReference)
+TEST(BlockScan, TrailingTokenLengthAgreesWithTheReferenceInEveryTier)
 {
-    std::mt19937 random(11);
-    const auto kernels = TrailingTokenKernels();
-    for (std::size_t size = 0; size < 300; ++size) {
-        for (unsigned density : blankDensities) {
-            Placed block = Place(RandomBytes(random, size, density), random() % 16);
-            std::size_t expected = ReferenceTrailingTokenLength(block.data, size);
-            for (const auto& k : kernels)
-                EXPECT_EQ(k.kernel(block.data, size), expected)
-                    << k.name << " size " << size << " density " << density;
+    ForEachTier([](const std::string& tier) {
+        std::mt19937 random(11);
+        for (std::size_t size = 0; size < 300; ++size) {
+            for (unsigned density : blankDensities) {
+                Placed block = Place(RandomBytes(random, size, density), random() % 16);
+                EXPECT_EQ(TrailingTokenLength(block.data, size),
+                          ReferenceTrailingTokenLength(block.data, size))
+                    << tier << " size " << size << " density " << density;
+            }
+            // One blank, at every place, in a block of token bytes.
+            std::vector<unsigned char> bytes = RandomBytes(random, size, 0);
+            for (std::size_t blank = 0; blank < size; ++blank) {
+                std::vector<unsigned char> one = bytes;
+                one[blank] = blankBytesOfTest[random() % sizeof blankBytesOfTest];
+                Placed block = Place(one, random() % 16);
+                EXPECT_EQ(TrailingTokenLength(block.data, size), size - 1 - blank)
+                    << tier << " size " << size << " blank at " << blank;
+            }
         }
-        // One blank, at every place, in a block of token bytes.
-        std::vector<unsigned char> bytes = RandomBytes(random, size, 0);
-        for (std::size_t blank = 0; blank < size; ++blank) {
-            std::vector<unsigned char> one = bytes;
-            one[blank] = blankBytesOfTest[random() % sizeof blankBytesOfTest];
-            Placed block = Place(one, random() % 16);
-            for (const auto& k : kernels)
-                EXPECT_EQ(k.kernel(block.data, size), size - 1 - blank)
-                    << k.name << " size " << size << " blank at " << blank;
-        }
-    }
+    });
 }
 
 // Sizes and first differences on both sides of the page and the cache line
@@ -332,85 +282,88 @@ TEST(BlockScan, CommonPrefixAgreesWithTheReference)
 // in that bit alone and are no letters, nor are a space and byte 0. Some of
 // its blanks are other blanks. Then one byte more may be changed, at every
 // place near the vector edges and at random ones.
-TEST(BlockScan, AlikePrefixAgreesWithTheReference)
+TEST(BlockScan, AlikePrefixAgreesWithTheReferenceInEveryTier)
 {
-    std::mt19937 random(19);
-    const auto kernels = AlikePrefixKernels();
-    const unsigned char caseNeighbours[] = {'@', '`', '[', '{', 0xC1, 0xE1, 'A', 'a', 'Z', 'z'};
-    for (std::size_t size = 0; size < 200; ++size) {
-        for (unsigned flipIn16 : {0u, 1u, 8u, 16u}) {
-            std::vector<unsigned char> bytes = RandomBytes(random, size, 4);
-            for (unsigned char& byte : bytes)
-                if (random() % 4 == 0)
-                    byte = caseNeighbours[random() % sizeof caseNeighbours];
-            std::vector<unsigned char> flipped = bytes;
-            for (unsigned char& byte : flipped) {
-                if (ReferenceIsBlank(byte) && random() % 2 == 0)
-                    byte = blankBytesOfTest[random() % sizeof blankBytesOfTest];
-                else if (random() % 16 < flipIn16)
-                    byte ^= 0x20;
-            }
-            std::vector<std::size_t> changes{size, 0, 15, 16, 31, 32, 33, 63, 64, size - 1};
-            changes.push_back(random() % (size + 1));
-            for (std::size_t change : changes) {
-                if (change > size)
-                    continue;
-                std::vector<unsigned char> other = flipped;
-                if (change < size)
-                    other[change] ^= static_cast<unsigned char>(1 + random() % 255);
-                Placed a = Place(bytes, random() % 32);
-                Placed b = Place(other, random() % 32);
-                std::size_t expected = ReferenceAlikePrefix(a.data, b.data, size);
-                for (const auto& k : kernels) {
-                    EXPECT_EQ(k.kernel(a.data, b.data, size), expected)
-                        << k.name << " size " << size << " flips " << flipIn16 << " change "
+    ForEachTier([](const std::string& tier) {
+        std::mt19937 random(19);
+        const unsigned char caseNeighbours[] = {'@', '`', '[', '{', 0xC1, 0xE1, 'A', 'a', 'Z', 'z'};
+        for (std::size_t size = 0; size < 200; ++size) {
+            for (unsigned flipIn16 : {0u, 1u, 8u, 16u}) {
+                std::vector<unsigned char> bytes = RandomBytes(random, size, 4);
+                for (unsigned char& byte : bytes)
+                    if (random() % 4 == 0)
+                        byte = caseNeighbours[random() % sizeof caseNeighbours];
+                std::vector<unsigned char> flipped = bytes;
+                for (unsigned char& byte : flipped) {
+                    if (ReferenceIsBlank(byte) && random() % 2 == 0)
+                        byte = blankBytesOfTest[random() % sizeof blankBytesOfTest];
+                    else if (random() % 16 < flipIn16)
+                        byte ^= 0x20;
+                }
+                std::vector<std::size_t> changes{size, 0, 15, 16, 31, 32, 33, 63, 64, size - 1};
+                changes.push_back(random() % (size + 1));
+                for (std::size_t change : changes) {
+                    if (change > size)
+                        continue;
+                    std::vector<unsigned char> other = flipped;
+                    if (change < size)
+                        other[change] ^= static_cast<unsigned char>(1 + random() % 255);
+                    Placed a = Place(bytes, random() % 32);
+                    Placed b = Place(other, random() % 32);
+                    std::size_t expected = ReferenceAlikePrefix(a.data, b.data, size);
+                    EXPECT_EQ(AlikePrefix(a.data, b.data, size), expected)
+                        << tier << " size " << size << " flips " << flipIn16 << " change "
                         << change;
-                    EXPECT_EQ(k.kernel(b.data, a.data, size), expected) << k.name << " swapped";
-                    EXPECT_EQ(k.kernel(a.data, a.data, size), size) << k.name << " same";
+                    EXPECT_EQ(AlikePrefix(b.data, a.data, size), expected) << tier << " swapped";
+                    EXPECT_EQ(AlikePrefix(a.data, a.data, size), size) << tier << " same";
                 }
             }
         }
-    }
+    });
 }
 
 // A fast kernel may pass over more of the text than the reference, but only
 // blanks that would be dropped anyway; what it writes is the same.
-TEST(Normalize, KernelsAgreeWithTheReferenceAtEveryLimit)
+TEST(Normalize, AgreesWithTheReferenceAtEveryLimitInEveryTier)
 {
-    std::mt19937 random(13);
-    const auto kernels = NormalizeKernels();
-    for (std::size_t size = 0; size < 150; ++size) {
-        for (unsigned density : blankDensities) {
-            std::vector<unsigned char> bytes = RandomBytes(random, size, density);
-            Placed text = Place(bytes, random() % 16);
-            const std::size_t limits[] = {size, size + 1, random() % (size + 1), 16, 17, 32, 33, 0};
-            for (std::size_t limit : limits) {
-                for (bool afterBlank : {false, true}) {
-                    std::vector<unsigned char> expected(limit);
-                    Normalized reference =
-                        ReferenceNormalize(text.data, size, expected.data(), limit, afterBlank);
-                    for (const auto& k : kernels) {
-                        // Exactly `limit` bytes, so that a write past them is caught.
-                        std::vector<unsigned char> out(limit);
-                        Normalized got = k.kernel(text.data, size, out.data(), limit, afterBlank);
-                        std::string where = std::string(k.name) + " size " + std::to_string(size) +
-                                            " limit " + std::to_string(limit) + " after " +
-                                            std::to_string(afterBlank);
-                        ASSERT_EQ(got.produced, reference.produced) << where;
-                        EXPECT_EQ(Text(out.data(), got.produced),
-                                  Text(expected.data(), reference.produced))
-                            << where;
-                        ASSERT_GE(got.used, reference.used) << where;
-                        ASSERT_LE(got.used, size) << where;
-                        for (std::size_t i = reference.used; i < got.used; ++i)
-                            EXPECT_TRUE(ReferenceIsBlank(text.data[i]) &&
-                                        (i == 0 ? afterBlank : ReferenceIsBlank(text.data[i - 1])))
-                                << where << " byte " << i;
+    ForEachTier([](const std::string& tier) {
+        std::mt19937 random(13);
+        for (std::size_t size = 0; size < 150; ++size) {
+            for (unsigned density : blankDensities) {
+                std::vector<unsigned char> bytes = RandomBytes(random, size, density);
+                Placed text = Place(bytes, random() % 16);
+                const std::size_t limits[] = {size, size + 1, random() % (size + 1), 16, 17, 32,
+                                              33,   0};
+                for (std::size_t limit : limits) {
+                    for (bool afterBlank : {false, true}) {
+                        std::vector<unsigned char> expected(limit);
+                        Normalized reference =
+                            ReferenceNormalize(text.data, size, expected.data(), limit, afterBlank);
+                        {
+                            // Exactly `limit` bytes, so that a write past them is caught.
+                            std::vector<unsigned char> out(limit);
+                            Normalized got =
+                                Normalize(text.data, size, out.data(), limit, afterBlank);
+                            std::string where = tier + " size " + std::to_string(size) + " limit " +
+                                                std::to_string(limit) + " after " +
+                                                std::to_string(afterBlank);
+                            ASSERT_EQ(got.produced, reference.produced) << where;
+                            EXPECT_EQ(Text(out.data(), got.produced),
+                                      Text(expected.data(), reference.produced))
+                                << where;
+                            ASSERT_GE(got.used, reference.used) << where;
+                            ASSERT_LE(got.used, size) << where;
+                            for (std::size_t i = reference.used; i < got.used; ++i)
+                                EXPECT_TRUE(
+                                    ReferenceIsBlank(text.data[i]) &&
+                                    (i == 0 ? afterBlank : ReferenceIsBlank(text.data[i - 1])))
+                                    << where << " byte " << i;
+                        }
                     }
                 }
             }
         }
-    }
+    });
 }
 
 // The rules on a text written out by hand, for the reference as for every
@@ -419,15 +372,33 @@ TEST(Normalize, FoldsLettersAndJoinsBlankRuns)
 {
     const std::string text = "\r\n  ab\tC\xE1 \r\n\x1A z\v`{@[\t\t\tmixedCASE\n";
     const std::string form = "AB C\xE1 \x1A Z\v`{@[ MIXEDCASE ";
-    auto kernels = NormalizeKernels();
-    kernels.insert(kernels.begin(), {"Reference", ReferenceNormalize});
-    for (const auto& k : kernels) {
+    auto check = [&](const std::string& name, auto normalize) {
         std::string out(text.size(), '\0');
-        Normalized n = k.kernel(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                                reinterpret_cast<unsigned char*>(out.data()), text.size(), true);
-        EXPECT_EQ(n.used, text.size()) << k.name;
-        EXPECT_EQ(out.substr(0, n.produced), form) << k.name;
+        Normalized n = normalize(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                                 reinterpret_cast<unsigned char*>(out.data()), text.size(), true);
+        EXPECT_EQ(n.used, text.size()) << name;
+        EXPECT_EQ(out.substr(0, n.produced), form) << name;
+    };
+    check("reference", ReferenceNormalize);
+    ForEachTier([&](const std::string& tier) { check(tier, Normalize); });
+}
+
+// Every tier this processor runs can be put in use and is then the one in
+// use; a tier it lacks, or a name of none, cannot.
+TEST(ScanTiers, AreForcedByName)
+{
+    const std::vector<std::string_view> here = ScanTiersHere();
+    ASSERT_FALSE(here.empty());
+    EXPECT_EQ(here.front(), "portable");
+    for (std::string_view tier : here) {
+        ASSERT_TRUE(UseScanTier(tier));
+        EXPECT_EQ(ScanTierInUse().name, tier);
     }
+    EXPECT_FALSE(UseScanTier("avx512"));
+    EXPECT_EQ(ScanTierInUse().name, here.back());
+    ASSERT_TRUE(UseScanTier("portable"));
+    ASSERT_TRUE(UseScanTier(""));
+    EXPECT_EQ(ScanTierInUse().name, here.back()) << "the best tier is the widest";
 }
 
 }  // namespace

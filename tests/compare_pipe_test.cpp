@@ -67,10 +67,8 @@ TEST(ComparePipe, AVeryLongTokenThroughEitherPipeIsShownWhole)
     std::string upper = body;
     for (char& c : upper)
         c = static_cast<char>(c - 32);
-    const std::string expected = ".Quelvar Result Number = 1\r\n"
-                                 ".Result name (optional) = wrong answer \r\n"
-                                 ".Check Comments = at 1 expected: " +
-                                 upper + "X, found: " + upper + "Y\r\n";
+    const std::string expected =
+        harness::PlainResult(1, "at 1 expected: " + upper + "X, found: " + upper + "Y");
     for (const std::string piped : {"out.txt", "ans.txt"}) {
         const bool outputPiped = piped == "out.txt";
         harness::Scratch scratch;

@@ -113,9 +113,7 @@ TEST(Compare, MismatchCommentIsExact)
     const std::string comment = verdict.result->substr(start, end - start);
     EXPECT_EQ(comment.size(), 30u) << comment;
     EXPECT_EQ(comment, "at 1 expected: ABC, found: ABD");
-    EXPECT_EQ(verdict.result->substr(0, start),
-              ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n" + key);
-    EXPECT_EQ(verdict.result->substr(end), "\r\n");
+    EXPECT_EQ(verdict.result, harness::PlainResult(1, comment));
 }
 
 TEST(Compare, OneWrongAnswerOnEveryChannel)
@@ -128,16 +126,12 @@ TEST(Compare, OneWrongAnswerOnEveryChannel)
 
     harness::Verdict plain = harness::RunVerifier(COMPARE, files, ResultForm::Plain);
     EXPECT_EQ(plain.out, "\r\n");
-    EXPECT_EQ(plain.result,
-              ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n"
-              ".Check Comments = at 1 expected: A<B, found: A&B\r\n");
+    EXPECT_EQ(plain.result, harness::PlainResult(1, "at 1 expected: A<B, found: A&B"));
     EXPECT_EQ(plain.exitCode, 0);
 
     harness::Verdict xml = harness::RunVerifier(COMPARE, files, ResultForm::Xml);
     EXPECT_EQ(xml.out, "\r\n");
-    EXPECT_EQ(
-        xml.result,
-        "<result outcome = \"wrong-answer\">at 1 expected: A&lt;B, found: A&amp;B</result>\r\n");
+    EXPECT_EQ(xml.result, harness::XmlResult(1, "at 1 expected: A<B, found: A&B"));
     EXPECT_EQ(xml.exitCode, 0);
 }
 

@@ -5,6 +5,8 @@
 #ifndef QUELVAR_TESTS_COMPARISON_MODEL_H
 #define QUELVAR_TESTS_COMPARISON_MODEL_H
 
+#include "result_record.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,23 +54,6 @@ inline Judgement Judge(std::string_view output, std::string_view answer)
     return {true, std::to_string(expected.size())};
 }
 
-inline std::string XmlText(std::string_view text)
-{
-    std::string xml;
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 32)
-            xml += '.';
-        else if (c == '&')
-            xml += "&amp;";
-        else if (c == '<')
-            xml += "&lt;";
-        else
-            xml += byte >= 128 ? '?' : c;
-    }
-    return xml;
-}
-
 enum class Form { Console, Plain, Xml };
 
 // What a run leaves: the exit code, standard output and the result file.
@@ -80,17 +65,12 @@ struct Channels {
 
 inline Channels Expect(const Judgement& j, Form form)
 {
-    const std::string text = j.accepted ? "ok " : "wrong answer ";
+    const int code = j.accepted ? 0 : 1;
     if (form == Form::Console)
-        return {j.accepted ? 0 : 1, text + j.comment + " \r\n", std::nullopt};
+        return {code, harness::VerdictText(code) + j.comment + " \r\n", std::nullopt};
     if (form == Form::Plain)
-        return {0, "\r\n",
-                ".Quelvar Result Number = " + std::string(j.accepted ? "0" : "1") +
-                    "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " + j.comment +
-                    "\r\n"};
-    return {0, "\r\n",
-            std::string("<result outcome = \"") + (j.accepted ? "accepted" : "wrong-answer") +
-                "\">" + XmlText(j.comment) + "</result>\r\n"};
+        return {0, "\r\n", harness::PlainResult(code, j.comment)};
+    return {0, "\r\n", harness::XmlResult(code, j.comment)};
 }
 
 }  // namespace model

@@ -7,6 +7,21 @@
 
 namespace harness {
 
+std::filesystem::path Utf8Path(const std::string& utf8)
+{
+#if defined(__cpp_char8_t)
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+#else
+    return std::filesystem::u8path(utf8);
+#endif
+}
+
+std::string Utf8Name(const std::filesystem::path& path)
+{
+    const auto name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
 Verdict RunVerifier(const std::string& program, const Files& files, ResultForm form)
 {
     Scratch scratch;
@@ -36,13 +51,13 @@ Scratch::Scratch()
     do
         dir = temp / ("quelvar-" + std::to_string(random()));
     while (!std::filesystem::create_directory(dir));
-    dir_ = dir.u8string();
+    dir_ = Utf8Name(dir);
 }
 
 Scratch::~Scratch()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::u8path(dir_), ignored);
+    std::filesystem::remove_all(Utf8Path(dir_), ignored);
 }
 
 std::string Scratch::Path(const std::string& name) const
@@ -53,13 +68,13 @@ std::string Scratch::Path(const std::string& name) const
 std::string Scratch::Write(const std::string& name, const std::string& bytes) const
 {
     std::string path = Path(name);
-    std::ofstream(std::filesystem::u8path(path), std::ios::binary) << bytes;
+    std::ofstream(Utf8Path(path), std::ios::binary) << bytes;
     return path;
 }
 
 std::optional<std::string> Scratch::Read(const std::string& name) const
 {
-    std::ifstream file(std::filesystem::u8path(Path(name)), std::ios::binary);
+    std::ifstream file(Utf8Path(Path(name)), std::ios::binary);
     if (!file)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(file), {});

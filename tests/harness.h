@@ -2,10 +2,16 @@
 #ifndef QUELVAR_TESTS_HARNESS_H
 #define QUELVAR_TESTS_HARNESS_H
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "result_record.h"
 
 namespace harness {
 
@@ -21,6 +27,22 @@ inline constexpr bool addressSanitizer = false;
 #endif
 #else
 inline constexpr bool addressSanitizer = false;
+#endif
+
+// A path from its UTF-8 name and back, the same under C++17, where
+// u8string is a std::string, and C++20, where it is a std::u8string and
+// u8path is deprecated.
+std::filesystem::path Utf8Path(const std::string& utf8);
+std::string Utf8Name(const std::filesystem::path& path);
+
+#ifdef QUELVAR_BUFFER_SIZE
+// `size`, or a million of the streams' buffers where that is less: a build
+// with tiny buffers, there to cross their edges, is not kept reading huge
+// files for minutes.
+constexpr std::size_t ScaledToBuffer(std::size_t size)
+{
+    return std::min(size, std::size_t{QUELVAR_BUFFER_SIZE} << 20);
+}
 #endif
 
 struct Run {
@@ -42,6 +64,60 @@ struct Stdin {
     enum Kind { Empty, FromPath, Closed } kind = Empty;
     std::string path;
 };
+
+// What a run's standard output is: a pipe whose bytes the run collects, the
+// file at `Launch::outFile`, a terminal in raw mode (its standard input and
+// error too, so that the line discipline adds no carriage returns of its
+// own), /dev/full, a pipe that nobody reads, or not open at all.
+enum class Stdout { Pipe, File, Terminal, Full, BrokenPipe, Closed };
+
+// Everything about how a program is started. Paths given for its standard
+// input and output are taken in `dir`.
+struct Launch {
+    Launch(std::string program_, std::vector<std::string> args_, std::string dir_)
+        : program(std::move(program_)), args(std::move(args_)), dir(std::move(dir_))
+    {
+    }
+
+    std::string program;
+    std::vector<std::string> args;
+    std::string dir;
+    Stdin in;
+    Stdout out = Stdout::Pipe;
+    std::string outFile;                        // for Stdout::File: created, or emptied
+    std::optional<std::uint64_t> addressSpace;  // RLIMIT_AS in bytes, if limited
+    std::optional<std::uint64_t> fileSize;      // RLIMIT_FSIZE in bytes, if limited
+    bool ignoreFileSizeSignal = false;          // SIGXFSZ ignored, not at its default
+};
+
+// A started program, which starts with every signal unblocked and at its
+// default action (but SIGXFSZ, as asked), whatever the test process has
+// set. Standard error goes to a pipe that the run collects.
+class Process {
+public:
+    explicit Process(const Launch& launch);
+    // Kills the program and waits for it, should the test not have finished
+    // the run: an assertion that failed on the way must not leave the test
+    // waiting for a program that waits for the test.
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    int Pid() const { return pid_; }
+    // Reads standard output and error to their ends, then waits for the
+    // program. The exit code is 128 and the signal's number for a program
+    // that a signal ended.
+    Run Finish();
+
+private:
+    int pid_ = -1;
+    int out_ = -1;  // the pipe's or the terminal's end, where the run reads it
+    int err_ = -1;
+    bool finished_ = false;
+};
+
+// Starts a program as `launch` tells and waits for it.
+Run RunProgram(const Launch& launch);
 
 // RunProgram with standard input as `in`, capturing standard error too.
 Run RunProgram(const std::string& program, const std::vector<std::string>& args,
@@ -96,8 +172,8 @@ Verdict RunVerifier(const std::string& program, const Files& files, ResultForm f
 void RunAsNobodyIfRoot(const Scratch& scratch, std::string& program,
                        std::vector<std::string>& args);
 
-// Runs `program` in `dir` with its standard output on a raw terminal, so
-// that the line discipline adds no carriage returns of its own.
+// Runs `program` in `dir` with its standard output on a raw terminal
+// (Stdout::Terminal).
 Run RunOnTerminal(const char* program, const std::string& dir,
                   const std::vector<std::string>& args);
 

@@ -6,71 +6,180 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace harness {
 
-Run RunProgram(const std::string& program, const std::vector<std::string>& args,
-               const std::string& dir)
-{
-    return RunProgram(program, args, dir, Stdin{});
-}
+namespace {
 
-Run RunProgram(const std::string& program, const std::vector<std::string>& args,
-               const std::string& dir, const Stdin& in)
+std::vector<char*> Argv(const std::string& program, const std::vector<std::string>& args)
 {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    return argv;
+}
 
-    int pipeEnds[2], errEnds[2];
-    if (pipe(pipeEnds) != 0)
+void MakePipe(int ends[2])
+{
+    if (pipe(ends) != 0)
         throw std::runtime_error("pipe");
-    if (pipe(errEnds) != 0)
-        throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    if (in.kind == Stdin::Closed)
-        posix_spawn_file_actions_addclose(&actions, 0);
-    else
-        posix_spawn_file_actions_addopen(
-            &actions, 0, in.kind == Stdin::FromPath ? in.path.c_str() : "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, errEnds[1], 2);
-    for (int end : {pipeEnds[0], pipeEnds[1], errEnds[0], errEnds[1]})
-        posix_spawn_file_actions_addclose(&actions, end);
-    pid_t pid;
-    int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    close(errEnds[1]);
-    if (failed != 0) {
-        close(pipeEnds[0]);
-        close(errEnds[0]);
-        throw std::runtime_error("cannot start " + program);
+}
+
+// Puts the file at `path`, opened with `flags`, on descriptor `target`.
+bool OpenOn(int target, const char* path, int flags)
+{
+    int file = open(path, flags, 0666);
+    if (file < 0)
+        return false;
+    if (file == target)
+        return true;
+    bool moved = dup2(file, target) >= 0;
+    close(file);
+    return moved;
+}
+
+bool SetLimit(int resource, const std::optional<std::uint64_t>& bytes)
+{
+    if (!bytes)
+        return true;
+    const rlimit limit{static_cast<rlim_t>(*bytes), static_cast<rlim_t>(*bytes)};
+    return setrlimit(resource, &limit) == 0;
+}
+
+// The child's side, between fork and exec, where only calls that are safe
+// after a fork may be made: everything it needs was prepared before.
+[[noreturn]] void StartChild(const Launch& launch, char* const* argv, int outEnd, int errEnd,
+                             const int* closeAfter, int closeCount)
+{
+    if (launch.out == Stdout::Terminal) {
+        termios mode;
+        if (tcgetattr(STDOUT_FILENO, &mode) != 0)
+            _exit(127);
+        cfmakeraw(&mode);
+        if (tcsetattr(STDOUT_FILENO, TCSANOW, &mode) != 0)
+            _exit(127);
     }
+    if (chdir(launch.dir.c_str()) != 0)
+        _exit(127);
+    if (launch.out != Stdout::Terminal) {
+        bool ready = true;
+        if (launch.in.kind == Stdin::Closed)
+            close(STDIN_FILENO);
+        else
+            ready = OpenOn(STDIN_FILENO,
+                           launch.in.kind == Stdin::FromPath ? launch.in.path.c_str() : "/dev/null",
+                           O_RDONLY);
+        switch (launch.out) {
+        case Stdout::Pipe:
+        case Stdout::BrokenPipe:
+            ready = ready && dup2(outEnd, STDOUT_FILENO) >= 0;
+            break;
+        case Stdout::File:
+            ready = ready &&
+                    OpenOn(STDOUT_FILENO, launch.outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+            break;
+        case Stdout::Full:
+            ready = ready && OpenOn(STDOUT_FILENO, "/dev/full", O_WRONLY);
+            break;
+        case Stdout::Closed:
+            close(STDOUT_FILENO);
+            break;
+        case Stdout::Terminal:
+            break;
+        }
+        ready = ready && dup2(errEnd, STDERR_FILENO) >= 0;
+        if (!ready)
+            _exit(127);
+    }
+    for (int i = 0; i < closeCount; ++i)
+        if (closeAfter[i] > STDERR_FILENO)
+            close(closeAfter[i]);
 
-    // Both pipes at once: a program that fills one while the other is read
-    // would wait for ever.
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
+    action.sa_handler = launch.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL;
+    sigaction(SIGXFSZ, &action, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (!SetLimit(RLIMIT_AS, launch.addressSpace) || !SetLimit(RLIMIT_FSIZE, launch.fileSize))
+        _exit(127);
+    execv(argv[0], argv);
+    _exit(127);
+}
+
+}  // namespace
+
+Process::Process(const Launch& launch)
+{
+    std::vector<char*> argv = Argv(launch.program, launch.args);
+    int outEnds[2] = {-1, -1}, errEnds[2] = {-1, -1};
+    if (launch.out == Stdout::Terminal) {
+        pid_ = forkpty(&out_, nullptr, nullptr, nullptr);
+        if (pid_ == 0)
+            StartChild(launch, argv.data(), -1, -1, nullptr, 0);
+        if (pid_ < 0)
+            throw std::runtime_error("forkpty");
+        return;
+    }
+    if (launch.out == Stdout::Pipe || launch.out == Stdout::BrokenPipe)
+        MakePipe(outEnds);
+    if (launch.out == Stdout::BrokenPipe) {
+        close(outEnds[0]);  // nobody will ever read
+        outEnds[0] = -1;
+    }
+    MakePipe(errEnds);
+    const int ends[4] = {outEnds[0], outEnds[1], errEnds[0], errEnds[1]};
+    pid_ = fork();
+    if (pid_ == 0)
+        StartChild(launch, argv.data(), outEnds[1], errEnds[1], ends, 4);
+    for (int end : {outEnds[1], errEnds[1]})
+        if (end >= 0)
+            close(end);
+    out_ = outEnds[0];
+    err_ = errEnds[0];
+    if (pid_ < 0) {
+        finished_ = true;
+        for (int end : {out_, err_})
+            if (end >= 0)
+                close(end);
+        throw std::runtime_error("cannot start " + launch.program);
+    }
+}
+
+Process::~Process()
+{
+    if (finished_)
+        return;
+    kill(pid_, SIGKILL);
+    Finish();
+}
+
+Run Process::Finish()
+{
+    // Both ends at once: a program that fills one while the other is read
+    // would wait for ever. A terminal tells its end by EIO, once the
+    // program has gone.
     Run run;
-    pollfd ends[2] = {{pipeEnds[0], POLLIN, 0}, {errEnds[0], POLLIN, 0}};
+    pollfd ends[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
     std::string* sinks[2] = {&run.out, &run.err};
-    for (int open = 2; open > 0;) {
+    int open = (out_ >= 0) + (err_ >= 0);
+    while (open > 0) {
         if (poll(ends, 2, -1) < 0)
             continue;
         for (int i = 0; i < 2; ++i) {
             if (ends[i].fd < 0 || ends[i].revents == 0)
                 continue;
-            char block[4096];
+            char block[65536];
             ssize_t count = read(ends[i].fd, block, sizeof block);
             if (count < 0 && errno == EINTR)
                 continue;
@@ -83,10 +192,32 @@ Run RunProgram(const std::string& program, const std::vector<std::string>& args,
             --open;
         }
     }
+    out_ = err_ = -1;
+    finished_ = true;
     int status;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
+}
+
+Run RunProgram(const Launch& launch)
+{
+    return Process(launch).Finish();
+}
+
+Run RunProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& dir)
+{
+    return RunProgram(program, args, dir, Stdin{});
+}
+
+Run RunProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& dir, const Stdin& in)
+{
+    Launch launch(program, args, dir);
+    launch.in = in;
+    return RunProgram(launch);
 }
 
 void RunAsNobodyIfRoot(const Scratch& scratch, std::string& program, std::vector<std::string>& args)
@@ -101,31 +232,9 @@ void RunAsNobodyIfRoot(const Scratch& scratch, std::string& program, std::vector
 
 Run RunOnTerminal(const char* program, const std::string& dir, const std::vector<std::string>& args)
 {
-    int terminal;
-    pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
-    if (pid == 0) {
-        termios mode;
-        tcgetattr(STDOUT_FILENO, &mode);
-        cfmakeraw(&mode);
-        tcsetattr(STDOUT_FILENO, TCSANOW, &mode);
-        std::vector<char*> argv{const_cast<char*>(program)};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        if (chdir(dir.c_str()) == 0)
-            execv(program, argv.data());
-        _exit(127);
-    }
-    Run run;
-    char block[4096];
-    // The terminal reports EIO once the program has gone.
-    for (ssize_t count; (count = read(terminal, block, sizeof block)) > 0;)
-        run.out.append(block, static_cast<std::size_t>(count));
-    close(terminal);
-    int status;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    Launch launch(program, args, dir);
+    launch.out = Stdout::Terminal;
+    return RunProgram(launch);
 }
 
 FifoWriter::FifoWriter(std::string path, std::vector<std::string> pieces) : path_(std::move(path))

@@ -51,7 +51,7 @@ Child::Child(const std::string& program, const std::vector<std::string>& args,
 {
     // Resolved here: the program's path is relative to the test's directory,
     // not to the one the program starts in.
-    std::string path = std::filesystem::absolute(std::filesystem::u8path(program)).u8string();
+    std::string path = Utf8Name(std::filesystem::absolute(Utf8Path(program)));
     std::string commandLine = Quoted(path);
     for (const std::string& arg : args)
         commandLine += " " + Quoted(arg);

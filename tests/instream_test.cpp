@@ -75,9 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"ReportOnTheAnswerIsAFail", "rest ans report 1 ans", "", "jury", ResultForm::None,
                   "FAIL jury (ans.txt) \r\n", std::nullopt, 3},
         ProbeCase{"ReportOnTheInputIsAFail", "report 0 in", "", "", ResultForm::Plain, "\r\n",
-                  ".Quelvar Result Number = 3\r\n.Result name (optional) = FAIL \r\n"
-                  ".Check Comments =  (in.txt)\r\n",
-                  3}),
+                  harness::PlainResult(3, " (in.txt)"), 3}),
     CaseName);
 
 }  // namespace

@@ -9,14 +9,7 @@
 
 namespace {
 
-// A million of the streams' buffers, at most 256 MiB: a build with tiny
-// buffers, there to cross their edges, is not kept reading for minutes.
-constexpr std::size_t Scaled(std::size_t size)
-{
-    return std::min(size, std::size_t{QUELVAR_BUFFER_SIZE} << 20);
-}
-
-constexpr std::size_t longToken = Scaled(std::size_t{256} << 20);
+constexpr std::size_t longToken = harness::ScaledToBuffer(std::size_t{256} << 20);
 constexpr std::size_t block = std::size_t{1} << 20;
 
 // A piece of a file: `text`, or else `letters` bytes a, b, ..., z, a, ...
@@ -101,18 +94,17 @@ TEST(LargeInputs, ALongTokenThatDiffersInItsLastByteIsShownWhole)
     harness::Run run = harness::RunProgram(COMPARE, withResult, scratch.Dir());
     EXPECT_EQ(run.out, "\r\n");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(FileHolds(scratch.Path("res.txt"), {{".Quelvar Result Number = 1\r\n"
-                                                     ".Result name (optional) = wrong answer \r\n"
-                                                     ".Check Comments = at 1 expected: "},
-                                                    Letters(longToken, true),
-                                                    {", found: "},
-                                                    Letters(longToken - 1, true),
-                                                    {"!\r\n"}}));
+    EXPECT_TRUE(
+        FileHolds(scratch.Path("res.txt"), {{harness::PlainResultHead(1) + "at 1 expected: "},
+                                            Letters(longToken, true),
+                                            {", found: "},
+                                            Letters(longToken - 1, true),
+                                            {"!\r\n"}}));
 }
 
 TEST(LargeInputs, MillionsOfTinyTokens)
 {
-    constexpr int count = static_cast<int>(Scaled(40'000'000) / 2);
+    constexpr int count = static_cast<int>(harness::ScaledToBuffer(40'000'000) / 2);
     std::string answer, output;
     answer.reserve(2 * count);
     output.reserve(2 * count);

@@ -126,10 +126,7 @@ std::vector<OpenCase> Cases()
         OpenCase{"MissingOutput", PROBE, OutputFile, Cause::Missing, "", "", "", ResultForm::None,
                  notFoundOut, std::nullopt, 2},
         OpenCase{"MissingOutputInResultFile", PROBE, OutputFile, Cause::Missing, "", "", "",
-                 ResultForm::Plain, "\r\n",
-                 ".Quelvar Result Number = 2\r\n.Result name (optional) = wrong output format \r\n"
-                 ".Check Comments = File not found out.txt\r\n",
-                 0},
+                 ResultForm::Plain, "\r\n", harness::PlainResult(2, "File not found out.txt"), 0},
         OpenCase{"MissingAnswerIsEmpty", PROBE, AnswerFile, Cause::Missing, "atend ans blanks ans",
                  "", "", ResultForm::None, "ok 11 \r\n", std::nullopt, 0},
         OpenCase{"CloseOfAMissingAnswerDoesNothing", PROBE, AnswerFile, Cause::Missing,
@@ -157,7 +154,7 @@ std::vector<OpenCase> Cases()
                  ResultForm::None, failAns, std::nullopt, 3},
         OpenCase{"AnswerDirectoryInXml", PROBE, AnswerFile, Cause::Directory, "atend ans", "", "",
                  ResultForm::Xml, "\r\n",
-                 "<result outcome = \"fail\">Can not open file ans.txt (ans.txt)</result>\r\n", 3},
+                 harness::XmlResult(3, "Can not open file ans.txt (ans.txt)"), 3},
         OpenCase{"CompareAnswerDirectory", COMPARE, AnswerFile, Cause::Directory, "", "", "",
                  ResultForm::None, failAns, std::nullopt, 3}};
 #ifndef _WIN32
@@ -172,9 +169,7 @@ std::vector<OpenCase> Cases()
                   ResultForm::None, failLong + " \r\n", std::nullopt, 3},
          OpenCase{"AnswerNameTooLong", PROBE, AnswerFile, Cause::NameTooLong, "atend ans", "", "",
                   ResultForm::Plain, "\r\n",
-                  ".Quelvar Result Number = 3\r\n.Result name (optional) = FAIL \r\n"
-                  ".Check Comments = Can not open file " +
-                      longName + " (" + longName + ")\r\n",
+                  harness::PlainResult(3, "Can not open file " + longName + " (" + longName + ")"),
                   3},
          OpenCase{"InputUnreadable", PROBE, InputFile, Cause::Unreadable, "", "", "",
                   ResultForm::None, failIn, std::nullopt, 3},

@@ -17,9 +17,7 @@ using harness::ResultForm;
 constexpr int limitKiB = 8192;
 constexpr std::size_t tokenSize = std::size_t{12} << 20;
 
-const std::string staleResult = ".Quelvar Result Number = 0\r\n"
-                                ".Result name (optional) = ok \r\n"
-                                ".Check Comments = 1\r\n";
+const std::string staleResult = harness::PlainResult(0, "1");
 
 // Runs compare in `scratch` under the limit, with `resultArgs` after the
 // three files; a piped answer is ans.txt fed through a pipe.
@@ -77,7 +75,6 @@ TEST(OutOfMemory, IsAFailOnEveryChannel)
         scratch.Write("in.txt", "");
         scratch.Write("ans.txt", layout.answer);
         scratch.Write("out.txt", layout.output);
-        std::string code = std::to_string(layout.exitCode);
         const struct {
             ResultForm form;
             std::string out;
@@ -85,15 +82,9 @@ TEST(OutOfMemory, IsAFailOnEveryChannel)
             int exitCode;
         } channels[] = {
             {ResultForm::None, layout.out, std::nullopt, layout.exitCode},
-            {ResultForm::Plain, "\r\n",
-             ".Quelvar Result Number = " + code + "\r\n.Result name (optional) = " +
-                 layout.out.substr(0, layout.out.find(layout.comment)) +
-                 "\r\n.Check Comments = " + layout.comment + "\r\n",
+            {ResultForm::Plain, "\r\n", harness::PlainResult(layout.exitCode, layout.comment),
              layout.exitCode == 3 ? 3 : 0},
-            {ResultForm::Xml, "\r\n",
-             std::string("<result outcome = \"") +
-                 (layout.exitCode == 3 ? "fail" : "wrong-answer") + "\">" + layout.comment +
-                 "</result>\r\n",
+            {ResultForm::Xml, "\r\n", harness::XmlResult(layout.exitCode, layout.comment),
              layout.exitCode == 3 ? 3 : 0},
         };
         for (const auto& c : channels) {

@@ -198,9 +198,7 @@ const Refusal refusals[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ResultFile, testing::ValuesIn(refusals), CaseName);
 
 #ifndef _WIN32
-const std::string wrongRecord = ".Quelvar Result Number = 1\r\n"
-                                ".Result name (optional) = wrong answer \r\n"
-                                ".Check Comments = \r\n";
+const std::string wrongRecord = harness::PlainResult(1, "");
 
 // A file the run reads stays so when the verifier's sandbox renames it:
 // the stream's handle tells it, where its name no longer does.
@@ -264,7 +262,7 @@ TEST(ResultFileKilled, BeforeTheVerdictLeavesNoRecord)
     scratch.Write("out.txt", "");
     scratch.Write("ans.txt", "");
     for (const char* form : {"", "-appes"}) {
-        scratch.Write("res.txt", ".Quelvar Result Number = 0\r\n");
+        scratch.Write("res.txt", harness::PlainResult(0, "0"));
         std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", "res.txt"};
         if (*form)
             args.push_back(form);
@@ -285,9 +283,7 @@ TEST(ResultFileConcurrent, RunsLeaveOneWholeRecord)
     for (int i = 1; i <= runs; ++i) {
         std::string n = std::to_string(i);
         scratch.Write("out" + n + ".txt", n);
-        records.insert(".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer "
-                       "\r\n.Check Comments = at 1 expected: 0, found: " +
-                       n + "\r\n");
+        records.insert(harness::PlainResult(1, "at 1 expected: 0, found: " + n));
     }
     harness::Run run = harness::RunProgram(
         "/bin/sh",

@@ -60,7 +60,7 @@ void ExpectRun(const SeamCase& c)
     scratch.Write("ans.txt", c.answer);
     std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
     if (c.result == Result::Directory)
-        std::filesystem::create_directory(std::filesystem::u8path(scratch.Path("res.txt")));
+        std::filesystem::create_directory(harness::Utf8Path(scratch.Path("res.txt")));
     if (c.result != Result::None)
         args.push_back("res.txt");
     SetReadError(c.readError);
@@ -75,12 +75,6 @@ void ExpectRun(const SeamCase& c)
     std::set<std::string> left = FilesIn(scratch.Dir());
     left.erase("res.txt");
     EXPECT_EQ(left, (std::set<std::string>{"in.txt", "out.txt", "ans.txt"})) << c.name;
-}
-
-std::string PlainResult(int code, const std::string& text, const std::string& comment)
-{
-    return ".Quelvar Result Number = " + std::to_string(code) +
-           "\r\n.Result name (optional) = " + text + "\r\n.Check Comments = " + comment + "\r\n";
 }
 
 // Each verdict in its colour, 7 after each coloured piece and, but for a
@@ -112,9 +106,9 @@ TEST(Seam, ColoursOfEveryVerdictInOrder)
          "", "{14}[a]{7}{10}ok {7}{7} {7}\r\n{7}", std::nullopt, 0},
         // The result file carries the verdict: no colour but the last 7.
         {"wrong answer to a result file", SEAM_PROBE, "token blanks blanks out verdict 1", "a", "",
-         Result::File, "", "\r\n{7}", PlainResult(1, "wrong answer ", "[a]"), 0},
+         Result::File, "", "\r\n{7}", harness::PlainResult(1, "[a]"), 0},
         {"fail to a result file", SEAM_PROBE, "token blanks blanks out verdict 3", "a", "",
-         Result::File, "", "{beep}\r\n", PlainResult(3, "FAIL ", "[a]"), 3},
+         Result::File, "", "{beep}\r\n", harness::PlainResult(3, "[a]"), 3},
     };
     for (const SeamCase& c : cases)
         ExpectRun(c);
@@ -158,7 +152,7 @@ TEST(Seam, ReadErrorsHalfWayAreAFailOfTheirStream)
          Result::None, "10:in.txt", "{beep}{12}FAIL {7}{7}Read errorin.txt (in.txt) {7}\r\n",
          std::nullopt, 3},
         {"output to a result file", SEAM_COMPARE, "", "1 2 3", "1 2 3", Result::File, "4:out.txt",
-         "{beep}\r\n", PlainResult(3, "FAIL ", "Read errorout.txt"), 3},
+         "{beep}\r\n", harness::PlainResult(3, "Read errorout.txt"), 3},
     };
     for (const SeamCase& c : cases)
         ExpectRun(c);
@@ -190,8 +184,8 @@ TEST(Seam, AStretchCutShortIsTheFailOfItsStream)
         std::optional<std::string> resultFile;
     } cases[] = {
         {"0", Result::None, readError, std::nullopt},
-        {"0", Result::File, "{beep}\r\n", PlainResult(3, "FAIL ", "Read errorout.txt")},
-        {"1", Result::File, "{beep}\r\n", PlainResult(3, "FAIL ", "Read errorout.txt")},
+        {"0", Result::File, "{beep}\r\n", harness::PlainResult(3, "Read errorout.txt")},
+        {"1", Result::File, "{beep}\r\n", harness::PlainResult(3, "Read errorout.txt")},
     };
     for (const auto& c : cases) {
         SetEnvironment("QUELVAR_TEST_READ_AGAIN_ERROR",

@@ -59,14 +59,15 @@ TEST(CommandLine, TheXmlFlagIsReadInAnyCase)
             PROBE, {"in.txt", "out.txt", "ans.txt", "res.txt", flag}, scratch.Dir());
         EXPECT_EQ(run.out, "\r\n") << flag;
         EXPECT_EQ(run.exitCode, 0) << flag;
-        EXPECT_EQ(scratch.Read("res.txt"), "<result outcome = \"wrong-answer\"></result>\r\n")
-            << flag;
+        EXPECT_EQ(scratch.Read("res.txt"), harness::XmlResult(1, "")) << flag;
     }
 }
 
+#ifdef _WIN32
 // On Windows the library reads the wide command line in place of argv, but
 // only while argv is that command line: not when a verifier hands StartUp
 // arguments reordered (as many as the command line has) or one fewer.
+// Elsewhere argv is all there is, and the test could not fail.
 TEST(CommandLine, AnArgvOfTheVerifiersOwnIsTakenAsGiven)
 {
     harness::Scratch scratch;
@@ -82,6 +83,7 @@ TEST(CommandLine, AnArgvOfTheVerifiersOwnIsTakenAsGiven)
         EXPECT_EQ(run.exitCode, 0) << args[0];
     }
 }
+#endif
 
 TEST(SampleVerifier, CompilesAgainstThePublicHeaderAndRuns)
 {

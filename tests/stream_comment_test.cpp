@@ -11,9 +11,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -48,25 +46,6 @@ std::string Upper(std::string text)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 32);
     return text;
-}
-
-std::string Xml(const std::string& text)
-{
-    std::string escaped;
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 32)
-            escaped += '.';
-        else if (byte == '&')
-            escaped += "&amp;";
-        else if (byte == '<')
-            escaped += "&lt;";
-        else if (byte >= 128)
-            escaped += '?';
-        else
-            escaped += c;
-    }
-    return escaped;
 }
 
 // The length of the valid UTF-8 sequence of two bytes or more at `at`, or 0.
@@ -117,79 +96,23 @@ std::string Masked(const std::string& text)
 
 // ---- Running compare ------------------------------------------------------
 
-enum class Console { Pipe, File, Terminal };
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-};
-
-std::string ReadAll(int descriptor)
-{
-    std::string bytes;
-    char block[65536];
-    for (ssize_t count; (count = read(descriptor, block, sizeof block)) > 0;)
-        bytes.append(block, static_cast<std::size_t>(count));
-    return bytes;
-}
-
-int Wait(pid_t pid)
-{
-    int status;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-[[noreturn]] void Exec(const std::string& dir, const std::vector<std::string>& args)
-{
-    std::vector<char*> argv{const_cast<char*>(COMPARE)};
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    if (chdir(dir.c_str()) == 0)
-        execv(COMPARE, argv.data());
-    _exit(127);
-}
-
 // Runs compare in `dir` with standard input from /dev/null and its console
-// as `console` asks; `addressSpace`, when not 0, limits its address space.
-Outcome RunCompare(const std::string& dir, const std::vector<std::string>& args, Console console,
-                   rlim_t addressSpace = 0)
+// as `console` asks (Pipe, File or Terminal); `addressSpace`, when not 0,
+// limits its address space.
+harness::Run RunCompare(const std::string& dir, const std::vector<std::string>& args,
+                        harness::Stdout console, std::uint64_t addressSpace = 0)
 {
-    Outcome outcome;
-    if (console == Console::Terminal) {
-        harness::Run run = harness::RunOnTerminal(COMPARE, dir, args);
-        return {run.exitCode, run.out};
+    harness::Launch launch(COMPARE, args, dir);
+    launch.out = console;
+    launch.outFile = "console.out";
+    if (addressSpace != 0)
+        launch.addressSpace = addressSpace;
+    harness::Run run = harness::RunProgram(launch);
+    if (console == harness::Stdout::File) {
+        std::ifstream written(dir + "/console.out", std::ios::binary);
+        run.out.assign(std::istreambuf_iterator<char>(written), {});
     }
-    const std::string file = dir + "/console.out";
-    int ends[2] = {-1, -1};
-    if (console == Console::Pipe && pipe(ends) != 0)
-        throw std::runtime_error("pipe");
-    pid_t pid = fork();
-    if (pid == 0) {
-        int in = open("/dev/null", O_RDONLY);
-        int out = console == Console::Pipe ? ends[1]
-                                           : open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0)
-            _exit(127);
-        if (addressSpace != 0) {
-            rlimit limit{addressSpace, addressSpace};
-            if (setrlimit(RLIMIT_AS, &limit) != 0)
-                _exit(127);
-        }
-        Exec(dir, args);
-    }
-    if (console == Console::Pipe) {
-        close(ends[1]);
-        outcome.out = ReadAll(ends[0]);
-        close(ends[0]);
-    }
-    outcome.exitCode = Wait(pid);
-    if (console == Console::File) {
-        std::ifstream written(file, std::ios::binary);
-        outcome.out.assign(std::istreambuf_iterator<char>(written), {});
-    }
-    return outcome;
+    return run;
 }
 
 // ---- The comment, byte for byte ------------------------------------------
@@ -251,39 +174,30 @@ TEST(StreamComment, ShowsBothTokensWholeOnEveryConsoleAndInEveryResultForm)
                 "at 2 expected: " + Upper(c.answer) + ", found: " + Upper(c.output);
             const std::string name =
                 std::string(c.name) + ", piped " + std::to_string(static_cast<int>(piped));
+            using harness::Stdout;
             struct Run {
-                Console console;
+                Stdout console;
                 std::vector<std::string> extra;
                 std::string out;
                 std::optional<std::string> result;
                 int exitCode;
             } runs[] = {
-                {Console::Pipe, {}, "wrong answer " + comment + " \r\n", std::nullopt, 1},
-                {Console::File, {}, "wrong answer " + comment + " \r\n", std::nullopt, 1},
-                {Console::Terminal,
+                {Stdout::Pipe, {}, "wrong answer " + comment + " \r\n", std::nullopt, 1},
+                {Stdout::File, {}, "wrong answer " + comment + " \r\n", std::nullopt, 1},
+                {Stdout::Terminal,
                  {},
                  "\033[0;91mwrong answer " + grey + grey + Masked(comment) + " " + grey + "\r\n" +
                      grey,
                  std::nullopt,
                  1},
-                {Console::Pipe,
-                 {"res.txt"},
-                 "\r\n",
-                 ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n"
-                 ".Check Comments = " +
-                     comment + "\r\n",
-                 0},
-                {Console::Pipe,
-                 {"res.txt", "-appes"},
-                 "\r\n",
-                 "<result outcome = \"wrong-answer\">" + Xml(comment) + "</result>\r\n",
-                 0},
+                {Stdout::Pipe, {"res.txt"}, "\r\n", harness::PlainResult(1, comment), 0},
+                {Stdout::Pipe, {"res.txt", "-appes"}, "\r\n", harness::XmlResult(1, comment), 0},
             };
             for (const Run& run : runs) {
                 harness::Scratch scratch;
                 std::vector<std::string> all = args;
                 all.insert(all.end(), run.extra.begin(), run.extra.end());
-                Outcome outcome;
+                harness::Run outcome;
                 {
                     auto feeder = WriteFiles(scratch, c, piped);
                     outcome = RunCompare(scratch.Dir(), all, run.console);
@@ -303,23 +217,16 @@ TEST(StreamComment, ShowsBothTokensWholeOnEveryConsoleAndInEveryResultForm)
 
 // ---- Memory ---------------------------------------------------------------
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUELVAR_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUELVAR_SANITIZED 1
-#endif
-#endif
-
 // A token more than twice the address space compare is given: were the
-// comment held, the run could not even hold one of its tokens.
+// comment held, the run could not even hold one of its tokens. A build with
+// tiny buffers has a token scaled down with them, which shows the comment
+// but not the memory.
 TEST(StreamComment, NeedsNoMemoryForTheTokens)
 {
-#ifdef QUELVAR_SANITIZED
-    GTEST_SKIP() << "the sanitizers reserve more address space than any limit allows";
-#else
-    constexpr rlim_t limit = rlim_t{16} << 20;
-    constexpr std::size_t size = std::size_t{40} << 20;
+    if (harness::addressSanitizer)
+        GTEST_SKIP() << "the sanitizers reserve more address space than any limit allows";
+    constexpr std::uint64_t limit = std::uint64_t{16} << 20;
+    constexpr std::size_t size = harness::ScaledToBuffer(std::size_t{40} << 20);
     const std::string token = Token(size);
     std::string last = token;
     last.back() = '!';
@@ -335,17 +242,16 @@ TEST(StreamComment, NeedsNoMemoryForTheTokens)
         scratch.Write("in.txt", "");
         scratch.Write("ans.txt", c.answer);
         scratch.Write("out.txt", c.output);
-        Outcome outcome = RunCompare(scratch.Dir(), {"in.txt", "out.txt", "ans.txt", "res.txt"},
-                                     Console::Pipe, limit);
+        harness::Run outcome =
+            RunCompare(scratch.Dir(), {"in.txt", "out.txt", "ans.txt", "res.txt"},
+                       harness::Stdout::Pipe, limit);
         EXPECT_EQ(outcome.out, "\r\n") << c.name;
         EXPECT_EQ(outcome.exitCode, 0) << c.name;
         EXPECT_TRUE(scratch.Read("res.txt") ==
-                    ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n"
-                    ".Check Comments = at 1 expected: " +
-                        Upper(c.answer) + ", found: " + Upper(c.output) + "\r\n")
+                    harness::PlainResult(1, "at 1 expected: " + Upper(c.answer) +
+                                                ", found: " + Upper(c.output)))
             << c.name;
     }
-#endif
 }
 
 // ---- The answer is read through its descriptor ----------------------------
@@ -376,17 +282,9 @@ TEST(StreamComment, ReadsTheAnswerAgainThroughItsOpenFile)
     const std::string first = Flipped(token.substr(0, 1000));
     ASSERT_EQ(write(pipe, first.data(), first.size()), static_cast<ssize_t>(first.size()));
 
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(pipe);
-        close(ends[0]);
-        if (dup2(ends[1], STDOUT_FILENO) < 0)
-            _exit(127);
-        Exec(scratch.Dir(), {"in.txt", "out.pipe", "ans.txt"});
-    }
-    close(ends[1]);
+    harness::Process compare(
+        harness::Launch(COMPARE, {"in.txt", "out.pipe", "ans.txt"}, scratch.Dir()));
+    const pid_t pid = compare.Pid();
     // Waiting in a read of the pipe, which it has emptied: the only wait of
     // a run, which comes after the answer was opened.
     for (int waiting = -1; !(State(pid) == 'S' && waiting == 0);) {
@@ -404,9 +302,9 @@ TEST(StreamComment, ReadsTheAnswerAgainThroughItsOpenFile)
         done += static_cast<std::size_t>(written);
     }
     close(pipe);
-    std::string out = ReadAll(ends[0]);
-    close(ends[0]);
-    EXPECT_EQ(Wait(pid), 1);
+    harness::Run run = compare.Finish();
+    const std::string& out = run.out;
+    EXPECT_EQ(run.exitCode, 1);
     std::string upper = Upper(token);
     upper.back() = '!';
     EXPECT_TRUE(out ==

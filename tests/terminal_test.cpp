@@ -296,10 +296,7 @@ TEST(Terminal, LeavesTheResultFileByteForByte)
         harness::RunOnTerminal(PROBE, scratch.Dir(), {"in.txt", "out.txt", "ans.txt", "res.txt"});
     EXPECT_EQ(run.out, "\r\n" + grey);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(scratch.Read("res.txt"), ".Quelvar Result Number = 1\r\n"
-                                       ".Result name (optional) = wrong answer \r\n"
-                                       ".Check Comments = " +
-                                           ControlBytes() + "\r\n");
+    EXPECT_EQ(scratch.Read("res.txt"), harness::PlainResult(1, ControlBytes()));
 }
 
 }  // namespace

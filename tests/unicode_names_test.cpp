@@ -63,9 +63,7 @@ TEST_P(UnicodeNames, OpenAndAppearAsUtf8)
     EXPECT_EQ(run.exitCode, c.exitCode);
 }
 
-const std::string plainAccepted = ".Quelvar Result Number = 0\r\n"
-                                  ".Result name (optional) = ok \r\n"
-                                  ".Check Comments = 3\r\n";
+const std::string plainAccepted = harness::PlainResult(0, "3");
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UnicodeNames,
@@ -79,24 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"AcceptedInTheResultFile", COMPARE, "", "1 2 3", "1 2 3", ResultForm::Plain,
                   "\r\n", plainAccepted, 0},
         NamesCase{"WrongAnswerInTheResultFile", COMPARE, "", "1 2 4", "1 2 3", ResultForm::Plain,
-                  "\r\n",
-                  ".Quelvar Result Number = 1\r\n"
-                  ".Result name (optional) = wrong answer \r\n"
-                  ".Check Comments = at 3 expected: 3, found: 4\r\n",
-                  0},
+                  "\r\n", harness::PlainResult(1, "at 3 expected: 3, found: 4"), 0},
         NamesCase{"MissingOutputInTheResultFile", COMPARE, "", std::nullopt, "1", ResultForm::Plain,
-                  "\r\n",
-                  ".Quelvar Result Number = 2\r\n"
-                  ".Result name (optional) = wrong output format \r\n"
-                  ".Check Comments = File not found " +
-                      outputName + "\r\n",
-                  0},
+                  "\r\n", harness::PlainResult(2, "File not found " + outputName), 0},
         // Every byte of a name beyond ASCII is one "?" in XML.
         NamesCase{"MissingOutputInXml", COMPARE, "", std::nullopt, "1", ResultForm::Xml, "\r\n",
-                  "<result outcome = \"presentation-error\">File not found " +
-                      std::string(10, '?') + "-" + std::string(6, '?') + "-" + std::string(4, '?') +
-                      ".txt</result>\r\n",
-                  0},
+                  harness::XmlResult(2, "File not found " + outputName), 0},
         // A mismatch in a token longer than the stream's buffer, whose start
         // compare must have kept or must find in the answer again.
         NamesCase{"LongTokenMismatch", COMPARE, "", std::string(100000, 'a') + "c",
@@ -113,10 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "FAIL Unexpected end-of-file (" + answerName + ") \r\n", std::nullopt, 3}),
     CaseName);
 
+#ifdef _WIN32
 // Names that need quoting on a command line: blanks, quotes and backslashes,
 // where a quote can only be in a name that does not exist on Windows. Beside
 // characters that no ANSI code page holds, the names reach the library only
-// through the wide command line, split as the C runtime splits argv.
+// through the wide command line, split as the C runtime splits argv. Other
+// systems pass argv as it is, with no command line to split.
 TEST(UnicodeNames, AreSplitFromTheCommandLineAsArgvIs)
 {
     harness::Scratch scratch;
@@ -129,5 +117,6 @@ TEST(UnicodeNames, AreSplitFromTheCommandLineAsArgvIs)
     EXPECT_EQ(run.out, "ok " + input + "|" + output + "|" + answer + " \r\n");
     EXPECT_EQ(run.exitCode, 0);
 }
+#endif
 
 }  // namespace

@@ -8,13 +8,9 @@ using namespace std::string_literals;
 
 namespace {
 
-const std::string plainWrongAnswer = ".Quelvar Result Number = 1\r\n"
-                                     ".Result name (optional) = wrong answer \r\n"
-                                     ".Check Comments = file too short\r\n";
+const std::string plainWrongAnswer = harness::PlainResult(1, "file too short");
 
-const std::string plainExtraOutput = ".Quelvar Result Number = 2\r\n"
-                                     ".Result name (optional) = wrong output format \r\n"
-                                     ".Check Comments = Extra information in output file\r\n";
+const std::string plainExtraOutput = harness::PlainResult(2, "Extra information in output file");
 
 const std::string oddBytes = "a\tb\xC8&<>\"";
 
@@ -34,43 +30,33 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"WrongAnswerPlain", "rest ans verdict 1", "", "file too short", ResultForm::Plain,
                   "\r\n", plainWrongAnswer, 0},
         ProbeCase{"WrongAnswerXml", "rest ans verdict 1", "", "file too short", ResultForm::Xml,
-                  "\r\n", "<result outcome = \"wrong-answer\">file too short</result>\r\n", 0},
+                  "\r\n", harness::XmlResult(1, "file too short"), 0},
         ProbeCase{"PresentationErrorOnConsole", "rest ans verdict 2", "", "x", ResultForm::None,
                   "wrong output format x \r\n", std::nullopt, 2},
         ProbeCase{"FailOnConsole", "rest ans verdict 3", "", "bad", ResultForm::None,
                   "FAIL bad \r\n", std::nullopt, 3},
         ProbeCase{"FailPlainKeepsExitCode", "rest ans verdict 3", "", "bad", ResultForm::Plain,
-                  "\r\n",
-                  ".Quelvar Result Number = 3\r\n.Result name (optional) = FAIL \r\n"
-                  ".Check Comments = bad\r\n",
-                  3},
+                  "\r\n", harness::PlainResult(3, "bad"), 3},
         ProbeCase{"FailXmlKeepsExitCode", "rest ans verdict 3", "", "bad", ResultForm::Xml, "\r\n",
-                  "<result outcome = \"fail\">bad</result>\r\n", 3},
+                  harness::XmlResult(3, "bad"), 3},
         ProbeCase{"AcceptedWithBlanksLeft", "rest ans", "\r\n \t\n", "12", ResultForm::None,
                   "ok 12 \r\n", std::nullopt, 0},
         ProbeCase{"AcceptedEmptyComment", "", "", "", ResultForm::None, "ok  \r\n", std::nullopt,
                   0},
         ProbeCase{"AcceptedPlain", "rest ans", "", "7", ResultForm::Plain, "\r\n",
-                  ".Quelvar Result Number = 0\r\n.Result name (optional) = ok \r\n"
-                  ".Check Comments = 7\r\n",
-                  0},
+                  harness::PlainResult(0, "7"), 0},
         ProbeCase{"ExtraOutputOnConsole", "rest ans", " \n z", "12", ResultForm::None,
                   "wrong output format Extra information in output file \r\n", std::nullopt, 2},
         ProbeCase{"ExtraOutputPlain", "rest ans", " \n z", "12", ResultForm::Plain, "\r\n",
                   plainExtraOutput, 0},
         ProbeCase{"ExtraOutputXml", "rest ans", " \n z", "12", ResultForm::Xml, "\r\n",
-                  "<result outcome = \"presentation-error\">"
-                  "Extra information in output file</result>\r\n",
-                  0},
+                  harness::XmlResult(2, "Extra information in output file"), 0},
         ProbeCase{"ExtraOutputReportedDirectly", "rest ans verdict 4", "", "12", ResultForm::None,
                   "wrong output format Extra information in output file \r\n", std::nullopt, 2},
         ProbeCase{"XmlEscapesComment", "rest ans", "", oddBytes, ResultForm::Xml, "\r\n",
-                  "<result outcome = \"accepted\">a.b?&amp;&lt;>\"</result>\r\n", 0},
+                  harness::XmlResult(0, oddBytes), 0},
         ProbeCase{"PlainKeepsCommentBytes", "rest ans", "", oddBytes, ResultForm::Plain, "\r\n",
-                  ".Quelvar Result Number = 0\r\n.Result name (optional) = ok \r\n"
-                  ".Check Comments = " +
-                      oddBytes + "\r\n",
-                  0},
+                  harness::PlainResult(0, oddBytes), 0},
         ProbeCase{"ConsoleKeepsCommentBytes", "rest ans", "", "x\0y\x1B"s, ResultForm::None,
                   "ok x\0y\x1B \r\n"s, std::nullopt, 0},
         // The verifier's own output, through the C library, comes first and
@@ -82,9 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"InvalidCodeOnConsole", "verdict 7", "", "", ResultForm::None,
                   "FAIL What is the code ???  \r\n", std::nullopt, 3},
         ProbeCase{"InvalidCodePlain", "verdict 255", "", "", ResultForm::Plain, "\r\n",
-                  ".Quelvar Result Number = 3\r\n.Result name (optional) = FAIL \r\n"
-                  ".Check Comments = What is the code ??? \r\n",
-                  3}),
+                  harness::PlainResult(3, "What is the code ??? "), 3}),
     CaseName);
 
 TEST(ResultFile, ReplacesAnOlderResult)

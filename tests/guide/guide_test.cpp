@@ -83,21 +83,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"", "41", "42"},
                   ResultForm::Plain,
                   "\r\n",
-                  ".Quelvar Result Number = 1\r\n.Result name (optional) = wrong answer \r\n"
-                  ".Check Comments = expected 42, found 41\r\n",
+                  harness::PlainResult(1, "expected 42, found 41"),
                   0},
         GuideCase{"XmlResultFile",
                   {"", "41", "42"},
                   ResultForm::Xml,
                   "\r\n",
-                  "<result outcome = \"wrong-answer\">expected 42, found 41</result>\r\n",
+                  harness::XmlResult(1, "expected 42, found 41"),
                   0},
         GuideCase{"FailKeepsItsExitCode",
                   {"", "42", ""},
                   ResultForm::Plain,
                   "\r\n",
-                  ".Quelvar Result Number = 3\r\n.Result name (optional) = FAIL \r\n"
-                  ".Check Comments = Unexpected end-of-file (ans.txt)\r\n",
+                  harness::PlainResult(3, "Unexpected end-of-file (ans.txt)"),
                   3}),
     CaseName);
 
@@ -184,13 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "wrong answer expected 2 bytes, found ABC \r\n",
                   std::nullopt,
                   1},
-        GuideCase{"LongTokenQuotedInTheResultFile",
-                  {"length 2", "&" + std::string(200000, 'x') + "<", ""},
-                  ResultForm::Xml,
-                  "\r\n",
-                  "<result outcome = \"wrong-answer\">expected 2 bytes, found &amp;" +
-                      std::string(200000, 'X') + "&lt;</result>\r\n",
-                  0}),
+        GuideCase{
+            "LongTokenQuotedInTheResultFile",
+            {"length 2", "&" + std::string(200000, 'x') + "<", ""},
+            ResultForm::Xml,
+            "\r\n",
+            harness::XmlResult(1, "expected 2 bytes, found &" + std::string(200000, 'X') + "<"),
+            0}),
     CaseName);
 
 }  // namespace
