@@ -20,8 +20,8 @@ namespace {
 harness::Run RunCommandLine(const std::string& program, std::wstring commandLine,
                             const std::string& dir)
 {
-    std::wstring path = std::filesystem::absolute(std::filesystem::u8path(program)).wstring();
-    std::wstring directory = std::filesystem::u8path(dir).wstring();
+    std::wstring path = std::filesystem::absolute(harness::Utf8Path(program)).wstring();
+    std::wstring directory = harness::Utf8Path(dir).wstring();
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
     HANDLE readEnd = nullptr, writeEnd = nullptr;
     if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0))

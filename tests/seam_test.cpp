@@ -47,8 +47,8 @@ void SetReadError(const std::string& setting)
 std::set<std::string> FilesIn(const std::string& dir)
 {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(dir)))
-        names.insert(entry.path().filename().u8string());
+    for (const auto& entry : std::filesystem::directory_iterator(harness::Utf8Path(dir)))
+        names.insert(harness::Utf8Name(entry.path().filename()));
     return names;
 }
 
