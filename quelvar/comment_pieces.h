@@ -1,6 +1,6 @@
 // Comments in pieces, delivered a block at a time to whatever writes them.
-#ifndef QUELVAR_COMMENT_H
-#define QUELVAR_COMMENT_H
+#ifndef QUELVAR_COMMENT_PIECES_H
+#define QUELVAR_COMMENT_PIECES_H
 
 #include <quelvar/quelvar.h>
 
