@@ -1,8 +1,8 @@
 // A testing system's convention as one table of functions: how it starts a
 // verifier and how it is told the verdict. StartUp chooses the table once;
-// from then on the library reaches the convention only through it, so that
-// a new convention is a file that fills a table, and a line in the list of
-// them in convention.cpp.
+// from then on the library reaches the convention only through it. A new
+// convention is a file that fills a table, with its name in the public
+// enumeration, its table declared below and listed in convention.cpp.
 #ifndef QUELVAR_CONVENTION_H
 #define QUELVAR_CONVENTION_H
 

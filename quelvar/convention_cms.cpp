@@ -25,11 +25,10 @@ constexpr int failCode = 1;
 // last bytes around "...", and the whole stops at maxText bytes.
 class AdminText {
 public:
-    bool Feed(std::string_view bytes)
+    void Feed(std::string_view bytes)
     {
         for (char byte : bytes)
             Put(Shown(static_cast<unsigned char>(byte)));
-        return true;
     }
 
     std::string Finish()

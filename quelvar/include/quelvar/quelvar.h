@@ -102,8 +102,9 @@ inline constexpr std::string_view outcomeNames[8] = {
     "run-time-error", "time-limit-exceeded", "compilation-error",  "security-violation",
 };
 
-// Ends the run with a verdict: writes the console line, or the result file
-// when one was named, closes the streams and exits. Accepted becomes
+// Ends the run with a verdict: tells it on the convention's channels (under
+// ours the console line, or the result file when one was named), closes the
+// streams (a Fail leaves them to the system) and exits. Accepted becomes
 // ExtraOutput when the output holds more than blanks after what was read;
 // codes above 4 become Fail with "What is the code ??? ". Never returns.
 [[noreturn]] void ReportVerdict(unsigned char code, const std::string& comment);
