@@ -349,8 +349,9 @@ std::string_view UsageArguments(Convention chosen);
 
 // ---- Start-up and run settings (startup.cpp, result_file.cpp) --------------
 
-// The run settings are the library's: a verifier reads them, StartUp sets
-// them from the command line.
+// The run settings are read-only references: StartUp sets them from the
+// command line, and a verifier that changed one would send its verdict
+// somewhere other than where the testing system looks.
 
 // Argument 4; empty when the console carries the verdict (and when a result
 // file could not be written, so that the console tells that Fail).
