@@ -90,7 +90,8 @@ int Tell(unsigned char code, std::string_view verdictText, const std::vector<Com
     if (code == Fail)
         return Fail;
     SetConsoleColor(plainColor);
-    // With a result file the exit code only tells whether the jury failed.
+    // With a result file named, the file carries the verdict and the exit
+    // code is 0.
     return recorded == Accepted || !resultFileName.empty() ? 0 : recorded;
 }
 
