@@ -1,22 +1,60 @@
-// What the conventions share: the choice, the extra arguments, and the
-// hand-over from StartUp and ReportVerdict.
-#include "conventions.h"
+// The choice of a convention, and what the conventions share.
+#include "convention.h"
 
-#include "comment.h"
+#include "comment_pieces.h"
 #include "platform.h"
 #include <quelvar/quelvar.h>
 
-#include <cstdio>
-
 namespace quelvar {
 
-Convention convention = Convention::Quelvar;
-std::vector<std::string> extraArguments;
+namespace {
+
+// Every convention the library speaks; a new one is one more line.
+const ConventionRules* const everyConvention[] = {
+    &quelvarConvention,
+    &icpcConvention,
+    &cmsConvention,
+};
+
+Convention chosenConvention = Convention::Quelvar;
+const ConventionRules* chosenRules = &quelvarConvention;
+std::vector<std::string> keptArguments;
+
+}  // namespace
+
+const Convention& convention = chosenConvention;
+const std::vector<std::string>& extraArguments = keptArguments;
+
+const ConventionRules& RulesOf(Convention chosen)
+{
+    for (const ConventionRules* rules : everyConvention)
+        if (rules->name == chosen)
+            return *rules;
+    // No value outside the enumeration is ever passed on purpose; our own
+    // is the one that needs nothing of the testing system.
+    return quelvarConvention;
+}
+
+void ChooseConvention(Convention chosen)
+{
+    chosenRules = &RulesOf(chosen);
+    chosenConvention = chosenRules->name;
+}
+
+const ConventionRules& ChosenRules()
+{
+    return *chosenRules;
+}
 
 void KeepExtraArguments(const std::vector<std::string>& args, std::size_t first)
 {
     if (args.size() > first)
-        extraArguments.assign(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
+        keptArguments.assign(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
+}
+
+void ReleaseExtraArguments()
+{
+    std::vector<std::string>().swap(keptArguments);
 }
 
 void RefuseExtraArguments()
@@ -30,22 +68,6 @@ void RefuseExtraArguments()
     ReportVerdict(Fail, message);
 }
 
-void ReadCommandLineByConvention(const std::vector<std::string>& args)
-{
-    if (convention == Convention::Icpc)
-        ReadCommandLineIcpc(args);
-    else
-        ReadCommandLineCms(args);
-}
-
-void OpenStreamsByConvention(const std::vector<std::string>& args)
-{
-    if (convention == Convention::Icpc)
-        OpenStreamsIcpc(args);
-    else
-        OpenStreamsCms(args);
-}
-
 void OpenRequiredJuryFile(InStream& stream, const std::string& name, StreamRole role)
 {
     stream.Open(name, role);
@@ -54,32 +76,12 @@ void OpenRequiredJuryFile(InStream& stream, const std::string& name, StreamRole 
         stream.Report(Fail, "File not found " + name);
 }
 
-void ReportByConvention(unsigned char code, std::string_view verdictText,
-                        const std::vector<CommentPiece>& comment)
-{
-    // Whatever the verifier printed itself goes out before the verdict.
-    std::fflush(stdout);
-    if (convention == Convention::Icpc)
-        ReportIcpc(code, verdictText, comment);
-    ReportCms(code, verdictText, comment);
-}
-
-bool SendComment(const std::vector<CommentPiece>& comment, const ByteSink& sink)
-{
-    bool sent = true;
-    const InStream* unread =
-        WriteCommentBlocks(comment, [&](std::string_view block) { sent = sink(block) && sent; });
-    return sent && unread == nullptr;
-}
-
 void WriteFailToStandardError(std::string_view verdictText,
                               const std::vector<CommentPiece>& comment)
 {
     platform::WriteStandardError(verdictText);
-    SendComment(comment, [](std::string_view bytes) {
-        platform::WriteStandardError(bytes);
-        return true;
-    });
+    WriteCommentBlocks(comment,
+                       [](std::string_view bytes) { platform::WriteStandardError(bytes); });
     platform::WriteStandardError("\n");
 }
 

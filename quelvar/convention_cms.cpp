@@ -1,8 +1,8 @@
 // The checker of CMS: the outcome as a number on standard output, a line for
 // the contestant and one for the administrators on standard error.
-#include "conventions.h"
+#include "convention.h"
 
-#include "comment.h"
+#include "comment_pieces.h"
 #include "platform.h"
 #include "streams.h"
 #include <quelvar/quelvar.h>
@@ -12,9 +12,6 @@
 namespace quelvar {
 
 namespace {
-
-const std::string usage = "Program must be run with the following arguments: " +
-                          std::string(UsageArguments(Convention::Cms));
 
 // CMS takes any other exit code for an evaluation that failed.
 constexpr int verdictCode = 0;
@@ -28,11 +25,10 @@ constexpr int failCode = 1;
 // last bytes around "...", and the whole stops at maxText bytes.
 class AdminText {
 public:
-    bool Feed(std::string_view bytes)
+    void Feed(std::string_view bytes)
     {
         for (char byte : bytes)
             Put(Shown(static_cast<unsigned char>(byte)));
-        return true;
     }
 
     std::string Finish()
@@ -95,16 +91,14 @@ private:
     bool cut_ = false;
 };
 
-}  // namespace
-
-void ReadCommandLineCms(const std::vector<std::string>& args)
+void ReadCommandLine(const std::vector<std::string>& args)
 {
     if (args.size() < 3)
-        ReportVerdict(Fail, usage);
+        ReportUsage();
     KeepExtraArguments(args, 3);
 }
 
-void OpenStreamsCms(const std::vector<std::string>& args)
+void OpenStreams(const std::vector<std::string>& args)
 {
     // The jury's files first: a broken package is told as the judge error
     // it is, never scored as a missing output.
@@ -113,12 +107,11 @@ void OpenStreamsCms(const std::vector<std::string>& args)
     outputStream.Open(args[2], OutputFile);
 }
 
-void ReportCms(unsigned char code, std::string_view verdictText,
-               const std::vector<CommentPiece>& comment)
+int Tell(unsigned char code, std::string_view verdictText, const std::vector<CommentPiece>& comment)
 {
     if (code == Fail) {
         WriteFailToStandardError(verdictText, comment);
-        platform::ExitProcess(failCode);
+        return failCode;
     }
     bool accepted = code == Accepted;
     AdminText admin;
@@ -139,8 +132,25 @@ void ReportCms(unsigned char code, std::string_view verdictText,
         platform::WriteStandardError("ADMIN_MESSAGE: " + admin.Finish() + "\n");
     if (!told)
         ReportVerdict(Fail, "Can not write the messages to standard error");
-    CloseStreams();
-    platform::ExitProcess(verdictCode);
+    return verdictCode;
 }
+
+int TellOutOfMemory(std::string_view verdictText, std::string_view message)
+{
+    return Tell(Fail, verdictText, {CommentPiece(message)});
+}
+
+}  // namespace
+
+extern const ConventionRules cmsConvention = {
+    Convention::Cms,
+    "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [<ARGUMENT>...]",
+    /*consoleForPeople=*/false,
+    /*boundsComment=*/true,
+    ReadCommandLine,
+    OpenStreams,
+    Tell,
+    TellOutOfMemory,
+};
 
 }  // namespace quelvar

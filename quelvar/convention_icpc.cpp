@@ -1,9 +1,9 @@
 // The output validator of the ICPC problem package format: the contestant's
 // output on standard input, the verdict in files of a feedback directory
 // that only the judges read, and the outcome in the exit code.
-#include "conventions.h"
+#include "convention.h"
 
-#include "comment.h"
+#include "comment_pieces.h"
 #include "platform.h"
 #include "streams.h"
 #include "written_file.h"
@@ -12,9 +12,6 @@
 namespace quelvar {
 
 namespace {
-
-const std::string usage = "Program must be run with the following arguments: " +
-                          std::string(UsageArguments(Convention::Icpc));
 
 constexpr int acceptedCode = 42;
 constexpr int rejectedCode = 43;
@@ -44,12 +41,10 @@ bool WriteFeedback(WrittenFile& file, std::string_view verdictText,
         unread);
 }
 
-}  // namespace
-
-void ReadCommandLineIcpc(const std::vector<std::string>& args)
+void ReadCommandLine(const std::vector<std::string>& args)
 {
     if (args.size() < 3 || args[2].empty())
-        ReportVerdict(Fail, usage);
+        ReportUsage();
     feedbackDirectory = args[2];
     KeepExtraArguments(args, 3);
     // Named now, so that even running out of memory builds no path, and
@@ -63,7 +58,7 @@ void ReadCommandLineIcpc(const std::vector<std::string>& args)
     judgeError.ClearStale();
 }
 
-void OpenStreamsIcpc(const std::vector<std::string>& args)
+void OpenStreams(const std::vector<std::string>& args)
 {
     // Standard input first: were it closed, the next file opened would
     // take its descriptor and pass for the contestant's output.
@@ -72,8 +67,7 @@ void OpenStreamsIcpc(const std::vector<std::string>& args)
     OpenRequiredJuryFile(answerStream, args[1], AnswerFile);
 }
 
-void ReportIcpc(unsigned char code, std::string_view verdictText,
-                const std::vector<CommentPiece>& comment)
+int Tell(unsigned char code, std::string_view verdictText, const std::vector<CommentPiece>& comment)
 {
     if (code == Fail) {
         // Standard error first: it is there even when the directory is not.
@@ -81,7 +75,7 @@ void ReportIcpc(unsigned char code, std::string_view verdictText,
         const InStream* unread = nullptr;
         if (judgeError.IsNamed())
             WriteFeedback(judgeError, verdictText, comment, unread);
-        platform::ExitProcess(failCode);
+        return failCode;
     }
     // An accepted run whose verdict cannot be recorded is no accepted run.
     const InStream* unread = nullptr;
@@ -91,8 +85,25 @@ void ReportIcpc(unsigned char code, std::string_view verdictText,
             ReportUnreadable(*unread);
         ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
     }
-    CloseStreams();
-    platform::ExitProcess(code == Accepted ? acceptedCode : rejectedCode);
+    return code == Accepted ? acceptedCode : rejectedCode;
 }
+
+int TellOutOfMemory(std::string_view verdictText, std::string_view message)
+{
+    return Tell(Fail, verdictText, {CommentPiece(message)});
+}
+
+}  // namespace
+
+extern const ConventionRules icpcConvention = {
+    Convention::Icpc,
+    "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [<ARGUMENT>...] < <OUTPUT-FILE>",
+    /*consoleForPeople=*/false,
+    /*boundsComment=*/true,
+    ReadCommandLine,
+    OpenStreams,
+    Tell,
+    TellOutOfMemory,
+};
 
 }  // namespace quelvar

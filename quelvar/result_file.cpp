@@ -1,7 +1,7 @@
 // The result file, in its plain and its XML form.
 #include "result_file.h"
 
-#include "comment.h"
+#include "comment_pieces.h"
 #include "platform.h"
 #include "streams.h"
 #include "written_file.h"
@@ -90,26 +90,44 @@ WrittenFile& ResultFile()
     return file;
 }
 
+std::string resultName;
+bool resultInXml = false;
+
 }  // namespace
 
-void PrepareResultFile(const std::string& name)
+const std::string& resultFileName = resultName;
+const bool& xmlResult = resultInXml;
+
+void PrepareResultFile(const std::string& fileName, bool xml)
 {
-    ResultFile() = WrittenFile(name);
+    resultName = fileName;
+    resultInXml = xml;
+    if (fileName.empty())
+        return;
+    ResultFile() = WrittenFile(fileName);
     ResultFile().ClearStale();
 }
 
-bool WriteResultFile(const std::string& name, bool xml, unsigned char code,
-                     std::string_view verdictText, const std::vector<CommentPiece>& comment,
-                     const InStream*& unread)
+void ForgetResultFile()
 {
-    // A verifier may have named another file itself since start-up.
-    if (ResultFile().Name() != name)
-        ResultFile() = WrittenFile(name);
+    // clear() frees nothing and allocates nothing: the report of running out
+    // of memory comes here too.
+    resultName.clear();
+}
+
+void ReleaseResultFileName()
+{
+    std::string().swap(resultName);
+}
+
+bool WriteResultFile(unsigned char code, std::string_view verdictText,
+                     const std::vector<CommentPiece>& comment, const InStream*& unread)
+{
     return ResultFile().Write(
         [&](const ContentSink& sink) {
             Writer out(sink);
-            const InStream* stretch =
-                xml ? WriteXml(out, code, comment) : WritePlain(out, code, verdictText, comment);
+            const InStream* stretch = resultInXml ? WriteXml(out, code, comment)
+                                                  : WritePlain(out, code, verdictText, comment);
             out.Flush();
             return stretch;
         },

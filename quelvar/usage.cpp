@@ -1,20 +1,20 @@
-// The command line of each convention, in one place: the usage message of a
-// bad command line shows it, and so does a program's own --help.
+// The usage message of a bad command line, and the command line it shows,
+// which a program's own --help shows too.
+#include "convention.h"
+
 #include <quelvar/quelvar.h>
 
 namespace quelvar {
 
 std::string_view UsageArguments(Convention chosen)
 {
-    switch (chosen) {
-    case Convention::Icpc:
-        return "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [<ARGUMENT>...] < <OUTPUT-FILE>";
-    case Convention::Cms:
-        return "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [<ARGUMENT>...]";
-    case Convention::Quelvar:
-        break;
-    }
-    return "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]";
+    return RulesOf(chosen).usageArguments;
+}
+
+void ReportUsage()
+{
+    ReportVerdict(Fail, "Program must be run with the following arguments: " +
+                            std::string(ChosenRules().usageArguments));
 }
 
 }  // namespace quelvar

@@ -86,7 +86,7 @@ inline constexpr unsigned char EndMarker = 26;
 // Maps a to z to A to Z and leaves every other byte as it is.
 std::string UpperAscii(std::string text);
 
-// ---- Verdicts (verdict.cpp) ------------------------------------------------
+// ---- Verdicts (verdict.cpp, console.cpp) -----------------------------------
 
 enum Outcome : unsigned char {
     Accepted = 0,           // "ok ", exit code 0
@@ -102,8 +102,9 @@ inline constexpr std::string_view outcomeNames[8] = {
     "run-time-error", "time-limit-exceeded", "compilation-error",  "security-violation",
 };
 
-// Ends the run with a verdict: writes the console line, or the result file
-// when one was named, closes the streams and exits. Accepted becomes
+// Ends the run with a verdict: tells it on the convention's channels (under
+// ours the console line, or the result file when one was named), closes the
+// streams (a Fail leaves them to the system) and exits. Accepted becomes
 // ExtraOutput when the output holds more than blanks after what was read;
 // codes above 4 become Fail with "What is the code ??? ". Never returns.
 [[noreturn]] void ReportVerdict(unsigned char code, const std::string& comment);
@@ -132,7 +133,7 @@ void WriteColored(std::uint16_t attribute, std::string_view text);
 // "&" becomes "&amp;", "<" becomes "&lt;", bytes of 128 or more become "?".
 void WriteXmlEscaped(std::FILE* file, std::string_view text);
 
-// ---- Comments in pieces (verdict.cpp, comment.cpp) -------------------------
+// ---- Comments in pieces (verdict.cpp, comment_pieces.cpp) ------------------
 
 class InStream;
 
@@ -305,7 +306,7 @@ extern InStream inputStream;   // argument 1, role InputFile
 extern InStream outputStream;  // argument 2, role OutputFile
 extern InStream answerStream;  // argument 3, role AnswerFile
 
-// ---- Conventions (convention.cpp) ------------------------------------------
+// ---- Conventions (convention.cpp, convention_*.cpp) ------------------------
 
 // The testing system's convention: its command line and how it is told the
 // verdict. The outcomes, streams and messages are the same under each.
@@ -328,11 +329,11 @@ enum class Convention : unsigned char {
     Cms,
 };
 
-// Chosen by StartUp.
-extern Convention convention;
+// Chosen by StartUp; Quelvar before it.
+extern const Convention& convention;
 // The arguments after the fixed ones, under Icpc and Cms (the problem's
 // validator flags); always empty under Quelvar.
-extern std::vector<std::string> extraArguments;
+extern const std::vector<std::string>& extraArguments;
 
 // For a verifier that takes no settings, as StartUp's check of the arguments:
 // any extra argument is Fail, with a message naming them, so that a problem
@@ -346,31 +347,32 @@ void RefuseExtraArguments();
 // (usage.cpp): for a verifier that explains itself, say on --help.
 std::string_view UsageArguments(Convention chosen);
 
-// ---- Start-up and run settings (startup.cpp) -------------------------------
+// ---- Start-up and run settings (startup.cpp, result_file.cpp) --------------
 
-// Argument 4; empty when the console carries the verdict.
-extern std::string resultFileName;
+// The run settings are read-only references: StartUp sets them from the
+// command line, and a verifier that changed one would send its verdict
+// somewhere other than where the testing system looks.
+
+// Argument 4; empty when the console carries the verdict (and when a result
+// file could not be written, so that the console tells that Fail).
+extern const std::string& resultFileName;
 // Argument 5 was -appes (in any case): the result file is XML.
-extern bool xmlResult;
+extern const bool& xmlResult;
 
 // The first statement of a verifier's main: checks the command line of the
 // convention (a bad one is Fail with the usage message), fills the settings,
 // calls `checkArguments`, if given, and only then opens the three streams.
 // `checkArguments` is the verifier's own reading of extraArguments (its
 // settings, or RefuseExtraArguments): a mistake it reports as Fail is the
-// jury's, and decides before any file is looked at. Arranges that ShutDown
-// runs once at process exit, and installs a new handler that reports
-// running out of memory as Fail "Out of memory". Pass main's own argc and
-// argv: on Windows the arguments are read from the wide command line
-// instead, in UTF-8, since argv has lost what the ANSI code page cannot
-// hold; an argument of argv that differs from the command line is taken as
-// given.
+// jury's, and decides before any file is looked at. Arranges that the
+// settings' memory is given back at process exit, and installs a new
+// handler that reports running out of memory as Fail "Out of memory". Pass
+// main's own argc and argv: on Windows the arguments are read from the wide
+// command line instead, in UTF-8, since argv has lost what the ANSI code
+// page cannot hold; an argument of argv that differs from the command line
+// is taken as given.
 void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar,
              const std::function<void()>& checkArguments = nullptr);
-
-// Releases the strings of the run settings; runs at process exit, before
-// the three streams are destroyed, which gives back their files and buffers.
-void ShutDown();
 
 }  // namespace quelvar
 

@@ -1,6 +1,6 @@
 // Comments in pieces, delivered a block at a time to whatever writes them.
-#ifndef QUELVAR_COMMENT_H
-#define QUELVAR_COMMENT_H
+#ifndef QUELVAR_COMMENT_PIECES_H
+#define QUELVAR_COMMENT_PIECES_H
 
 #include <quelvar/quelvar.h>
 
@@ -14,7 +14,10 @@ namespace quelvar {
 // Calls `write` with the bytes of the comment in order, a block of at most
 // 64 KiB at a time, each piece upper-cased where it asks. Stops at a stretch
 // that cannot be read in full and returns its stream; null when every byte
-// was delivered.
+// was delivered. Every channel receives its comment through here (the
+// console, both forms of the result file, the feedback files, the lines of
+// CMS, standard error), so that each sees only bytes, however the comment
+// is held.
 const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
                                    const std::function<void(std::string_view)>& write);
 

@@ -1,6 +1,6 @@
 // Comments in pieces: text the caller holds and stretches read again from
 // the streams' files, never more than a block of either in memory.
-#include "comment.h"
+#include "comment_pieces.h"
 
 #include "streams.h"
 
