@@ -3,6 +3,7 @@
 #include "conventions.h"
 
 #include "comment.h"
+#include "interaction.h"
 #include "platform.h"
 #include <quelvar/quelvar.h>
 
@@ -34,6 +35,10 @@ void StartUpByConvention(const std::vector<std::string>& args)
 {
     if (convention == Convention::Icpc)
         StartUpIcpc(args);
+    else if (convention == Convention::IcpcInteractive)
+        StartUpIcpcInteractive(args);
+    else if (convention == Convention::CmsCommunication)
+        StartUpCmsCommunication(args);
     else
         StartUpCms(args);
 }
@@ -43,7 +48,11 @@ void ReportByConvention(unsigned char code, std::string_view verdictText,
 {
     // Whatever the verifier printed itself goes out before the verdict.
     std::fflush(stdout);
-    if (convention == Convention::Icpc)
+    // What an interactor wrote last, "correct" say, reaches the contestant
+    // before the verdict is told; a Fail ends the run as it stands.
+    if (code != Fail)
+        SendLastMessages();
+    if (convention == Convention::Icpc || convention == Convention::IcpcInteractive)
         ReportIcpc(code, verdictText, comment);
     ReportCms(code, verdictText, comment);
 }

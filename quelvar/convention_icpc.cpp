@@ -3,6 +3,7 @@
 // that only the judges read, and the outcome in the exit code.
 #include "conventions.h"
 
+#include "interaction.h"
 #include "platform.h"
 #include "streams.h"
 #include <quelvar/quelvar.h>
@@ -81,6 +82,16 @@ void ReportIcpc(unsigned char code, std::string_view verdictText,
         ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
     CloseStreams();
     platform::ExitProcess(code == Accepted ? acceptedCode : rejectedCode);
+}
+
+void WriteNextPassInput(std::string_view input)
+{
+    // Written as every feedback file is, which ends with a line feed: the
+    // one that an input ends with is not doubled.
+    if (!input.empty() && input.back() == '\n')
+        input.remove_suffix(1);
+    if (!WriteFeedback("nextpass.in", "", {CommentPiece(input)}))
+        ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
 }
 
 }  // namespace quelvar

@@ -1,6 +1,7 @@
 // Verdict reporting: the one way out of every run.
 #include "comment.h"
 #include "conventions.h"
+#include "interaction.h"
 #include "out_of_memory.h"
 #include "platform.h"
 #include "result_file.h"
@@ -186,7 +187,9 @@ void ReportVerdict(unsigned char code, const std::string& comment)
 
 void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
 {
-    if (code == Accepted && !outputStream.AtEndAfterBlanks())
+    // An interactor decides when the contestant is done, not the end of the
+    // output, which comes only when the contestant exits.
+    if (code == Accepted && !IsInteraction() && !outputStream.AtEndAfterBlanks())
         ReportVerdict(ExtraOutput, comment);
     if (code > ExtraOutput)
         ReportVerdict(Fail, "What is the code ??? ");
