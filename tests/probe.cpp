@@ -11,6 +11,7 @@
 //   print               writes the log to stdout through the C library, empties it
 //   colored ATTR        WriteColored(ATTR, log), empties the log
 //   color ATTR          SetConsoleColor(ATTR)
+//   nextpass WORD       ReportNextPass(WORD, log)
 //
 // S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
 // digits, lf, space. A script that runs out reports Accepted with the log.
@@ -127,6 +128,8 @@ int main(int argc, char* argv[])
             SetConsoleColor(static_cast<std::uint16_t>(std::stoi(Word())));
         } else if (command == "close") {
             Stream().Close();
+        } else if (command == "nextpass") {
+            ReportNextPass(Word(), log);
         } else if (command == "verdict") {
             ReportVerdict(Code(), log);
         } else if (command == "report") {

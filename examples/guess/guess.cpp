@@ -99,6 +99,11 @@ private:
     std::mt19937_64 generator_;
 };
 
+std::string Guesses(int count)
+{
+    return std::to_string(count) + (count == 1 ? " guess" : " guesses");
+}
+
 bool IsDigit(unsigned char byte)
 {
     return byte >= '0' && byte <= '9';
@@ -141,8 +146,8 @@ int main(int argc, char* argv[])
     Secret secret = Secret::Read();
     for (int number = 1;; ++number) {
         if (outputStream.AtEnd())
-            ReportVerdict(WrongAnswer, "the output ended after " + std::to_string(number - 1) +
-                                           " guesses, before the number was found");
+            ReportVerdict(WrongAnswer, "the output ended after " + Guesses(number - 1) +
+                                           ", before the number was found");
         if (number > mostGuesses)
             ReportVerdict(WrongAnswer, "more than 10 guesses");
         int guess = ReadGuess(number);
@@ -151,9 +156,7 @@ int main(int argc, char* argv[])
             // ReportVerdict sends it: the contestant reads it and exits,
             // and nothing of theirs is waited for.
             toContestant << "correct\n";
-            ReportVerdict(Accepted, "found " + std::to_string(guess) + " in " +
-                                        std::to_string(number) +
-                                        (number == 1 ? " guess" : " guesses"));
+            ReportVerdict(Accepted, "found " + std::to_string(guess) + " in " + Guesses(number));
         }
         toContestant << (reply == Reply::Lower ? "lower\n" : "higher\n");
         toContestant.Flush();
