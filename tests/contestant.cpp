@@ -4,6 +4,7 @@
 // and each line it read, "< (end)" at the end of its input.
 //
 //   say LINE...      writes each line, reading one reply after each; exits
+//   say-then-wait LINE...  the same, then reads to the end before it exits
 //   crash            writes 500, reads the reply, then aborts
 //   no-flush         writes 500 without flushing it, then waits for a reply
 //   long-line SIZE   writes SIZE digits 1 and a line feed, then reads to the end
@@ -72,12 +73,14 @@ int main(int argc, char* argv[])
     // A verifier that has gone fails the write instead of ending the test's contestant.
     std::signal(SIGPIPE, SIG_IGN);
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "say") {
+    if (mode == "say" || mode == "say-then-wait") {
         for (int i = 2; i < argc; ++i) {
             Say(argv[i]);
             if (!Hear())
                 return 0;
         }
+        if (mode == "say-then-wait")
+            ReadToEnd();
         return 0;
     }
     if (mode == "crash") {

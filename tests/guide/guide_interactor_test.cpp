@@ -21,6 +21,9 @@ TEST(GuideInteractor, AsksPairByPair)
 {
     const Case cases[] = {
         {{"say", "3", "12"}, 42, "ok 2 sums\n", "> 3\n< 1 2\n> 12\n< 5 7\n"},
+        // A contestant that reads to the end of its input sees it before the
+        // interactor waits for the end of the contestant's output.
+        {{"say-then-wait", "3", "12"}, 42, "ok 2 sums\n", "> 3\n< 1 2\n> 12\n< 5 7\n< (end)\n"},
         {{"say", "3", "13"},
          43,
          "wrong answer pair 2: expected 12, found 13\n",
