@@ -345,6 +345,36 @@ TEST(InteractiveCommandLines, NoStandardOutputIsAFail)
     EXPECT_EQ(scratch.Read("in.txt"), "fixed 1");
 }
 
+// Outside an interaction there is no contestant to write to; in one, a
+// write that fails for another reason than a reader gone is the testing
+// system's fault: here standard output is a file open for reading.
+TEST(ToContestant, AWriteThatCannotBeMadeIsAFail)
+{
+    struct Case {
+        const char* program;
+        const char* redirect;
+        std::string err;
+    };
+    const Case cases[] = {
+        {PROBE_ICPC, "", "FAIL Nothing to write to: the stream to the contestant is not open\n"},
+        {PROBE_INTERACTIVE, "1<in.txt", "FAIL Can not write to stdout\n"},
+    };
+    for (const Case& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "tell x token blanks blanks out");
+        scratch.Write("ans.txt", "");
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        harness::Run run = harness::RunProgram(
+            "/bin/sh",
+            {"-c", std::string("exec \"$0\" in.txt ans.txt feedback ") + c.redirect, c.program},
+            scratch.Dir());
+        EXPECT_EQ(run.exitCode, 1) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(scratch.Read("feedback/judgeerror.txt"), c.err);
+        EXPECT_EQ(scratch.Read("in.txt"), "tell x token blanks blanks out");
+    }
+}
+
 // ---- The library's stream on demand ------------------------------------------------
 
 // The probe skips a line of a gigabyte of digits, read as it comes through

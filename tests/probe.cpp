@@ -12,6 +12,7 @@
 //   colored ATTR        WriteColored(ATTR, log), empties the log
 //   color ATTR          SetConsoleColor(ATTR)
 //   nextpass WORD       ReportNextPass(WORD, log)
+//   tell WORD           writes WORD and a line feed to toContestant
 //
 // S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
 // digits, lf, space. A script that runs out reports Accepted with the log.
@@ -128,6 +129,8 @@ int main(int argc, char* argv[])
             SetConsoleColor(static_cast<std::uint16_t>(std::stoi(Word())));
         } else if (command == "close") {
             Stream().Close();
+        } else if (command == "tell") {
+            toContestant << Word() << '\n';
         } else if (command == "nextpass") {
             ReportNextPass(Word(), log);
         } else if (command == "verdict") {
