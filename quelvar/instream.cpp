@@ -1,4 +1,5 @@
-// Input streams: a file read through a buffer, with one byte of look-ahead.
+// Input streams: a file read through a buffer, with one byte of look-ahead,
+// or, read on demand, none past what an operation has needed.
 #include "interaction.h"
 #include "platform.h"
 #include "streams.h"

@@ -194,7 +194,8 @@ enum StreamRole : unsigned char {
     AnswerFile = 2,
 };
 
-// One file read as bytes with one byte of look-ahead, the current character.
+// One file read as bytes with one byte of look-ahead, the current character
+// (none past what was asked for, when the stream reads on demand).
 // A stream that was never opened is at its end.
 class InStream {
 public:
