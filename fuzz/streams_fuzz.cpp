@@ -3,10 +3,10 @@
 // bytes, and every result is held against a plain index into those bytes.
 //
 // Input: byte 0 is the length of the script, the script follows, the rest is
-// the file. A script of odd length runs on the stream reopened to read on
-// demand, which must deliver the same. A script byte's low three bits pick the operation, its high five
+// the file. A script byte's low three bits pick the operation, its high five
 // bits a set of bytes (or, for Consume, a count); ReadToken takes its stop
-// set from the next script byte.
+// set from the next script byte. A script of odd length runs on the stream
+// reopened to read on demand, which must deliver the same.
 #include "fuzz_run.h"
 
 #include <quelvar/quelvar.h>
