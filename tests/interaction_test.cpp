@@ -138,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {"say", "250", "750", "500"},
                       "ok found 500 in 3 guesses",
                       "> 250\n< higher\n> 750\n< lower\n> 500\n< correct\n"},
+            // The contestant reads on after "correct": the verdict does not
+            // wait for its output to end.
+            GuessCase{"AcceptedWhileTheContestantRuns",
+                      "fixed 500",
+                      {"say-then-wait", "500"},
+                      "ok found 500 in 1 guess",
+                      "> 500\n< correct\n< (end)\n"},
             GuessCase{"CarriageReturnBeforeTheLineFeed",
                       "fixed 7",
                       {"say", "7\r"},
