@@ -51,8 +51,7 @@ OutStream& OutStream::operator<<(std::string_view text)
         Flush();
         // A message larger than the buffer goes out as it is, without a copy.
         if (text.size() > bufferLimit) {
-            buffer_ = text;
-            Flush();
+            WriteOut(text);
             return *this;
         }
     }
@@ -81,27 +80,28 @@ OutStream& OutStream::WriteUnsigned(unsigned long long value)
     return *this << std::string_view(text, static_cast<std::size_t>(end - text));
 }
 
-// Writes the buffer out and empties it. A failure is reported when asked;
-// either way the bytes are dropped, so that the report, which sends the
-// buffer too, does not meet them again.
-bool OutStream::Send(bool reportFailure)
+void OutStream::WriteOut(std::string_view bytes)
 {
-    if (buffer_.empty() || !IsOpen())
-        return true;
-    platform::ChannelWrite result = platform::WriteToChannel(file_, buffer_);
-    buffer_.clear();
-    if (result == platform::ChannelWrite::Done || !reportFailure)
-        return result == platform::ChannelWrite::Done;
+    platform::ChannelWrite result = platform::WriteToChannel(file_, bytes);
     if (result == platform::ChannelWrite::Closed)
         ReportVerdict(WrongAnswer, stoppedReading);
-    ReportVerdict(Fail, "Can not write to " + name_);
+    if (result == platform::ChannelWrite::Failed)
+        ReportVerdict(Fail, "Can not write to " + name_);
 }
 
 void OutStream::Flush()
 {
     if (!IsOpen())
         ReportVerdict(Fail, "Nothing to write to: the stream to the contestant is not open");
-    Send(true);
+    // Taken out of the buffer first: the report of a failure sends what the
+    // buffer holds, and must not meet these bytes again.
+    std::string bytes;
+    bytes.swap(buffer_);
+    if (!bytes.empty())
+        WriteOut(bytes);
+    // The buffer keeps its room for the next message.
+    bytes.clear();
+    buffer_.swap(bytes);
 }
 
 void OutStream::Close()
@@ -119,7 +119,9 @@ void SendMessagesBeforeWaiting()
 
 void SendLastMessages()
 {
-    toContestant.Send(false);
+    if (toContestant.IsOpen() && !toContestant.buffer_.empty())
+        platform::WriteToChannel(toContestant.file_, toContestant.buffer_);
+    toContestant.buffer_.clear();
 }
 
 }  // namespace quelvar

@@ -379,7 +379,7 @@ private:
 
     OutStream& WriteSigned(long long value);
     OutStream& WriteUnsigned(unsigned long long value);
-    bool Send(bool reportFailure);
+    void WriteOut(std::string_view bytes);
 
     std::intptr_t file_ = -1;  // the platform's file handle, -1 when none
     std::string name_;
