@@ -215,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "wrong answer Contestant stopped reading",
                       "(write failed)\n"}),
         testing::Values(System::Icpc, System::Cms)),
-    [](const testing::TestParamInfo<std::tuple<GuessCase, System>>& info) {
-        return std::string(std::get<0>(info.param).name) + Name(std::get<1>(info.param));
+    [](const testing::TestParamInfo<std::tuple<GuessCase, System>>& test) {
+        return std::string(std::get<0>(test.param).name) + Name(std::get<1>(test.param));
     });
 
 class GuessUnder : public testing::TestWithParam<System> {};
@@ -270,8 +270,8 @@ TEST_P(GuessUnder, AGigabyteLineIsRefusedAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, GuessUnder, testing::Values(System::Icpc, System::Cms),
-                         [](const testing::TestParamInfo<System>& info) {
-                             return Name(info.param);
+                         [](const testing::TestParamInfo<System>& test) {
+                             return Name(test.param);
                          });
 
 // ---- guess: the jury's faults and command lines ---------------------------------
@@ -510,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "> 41\n< z\n"},
         RelayCase{
             "RightNumber", "decode z", {"say", "42"}, 42, "ok 42", std::nullopt, "> 42\n< z\n"}),
-    [](const testing::TestParamInfo<RelayCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RelayCase>& test) { return std::string(test.param.name); });
 
 // ---- Another pass outside an interaction -------------------------------------------------
 
