@@ -23,6 +23,10 @@ std::string_view Summary(quelvar::Convention chosen)
                "any blanks between them and letters in either case. Prints 1.0 or 0.0,\n"
                "the verdict on standard error, exit code 0; a failure is exit code 1.\n"
                "Any <ARGUMENT> is refused as a failure.\n";
+    // compare talks to no contestant's program: it is never built for an
+    // interaction, and its own text is the one left.
+    case quelvar::Convention::IcpcInteractive:
+    case quelvar::Convention::CmsCommunication:
     case quelvar::Convention::Quelvar:
         break;
     }

@@ -5,7 +5,8 @@
 // Input: byte 0 is the length of the script, the script follows, the rest is
 // the file. A script byte's low three bits pick the operation, its high five
 // bits a set of bytes (or, for Consume, a count); ReadToken takes its stop
-// set from the next script byte.
+// set from the next script byte. A script of odd length runs on the stream
+// reopened to read on demand, which must deliver the same.
 #include "fuzz_run.h"
 
 #include <quelvar/quelvar.h>
@@ -83,6 +84,10 @@ std::string expectedConsole;
 void RunScript()
 {
     InStream& stream = outputStream;
+    if (script.size() % 2 == 1) {
+        stream.ReadOnDemand();
+        stream.Open(std::string(stream.Name()), OutputFile);
+    }
     std::size_t at = 0;  // the model: the index of the current character
     auto current = [&] {
         return at < content.size() ? static_cast<unsigned char>(content[at]) : EndMarker;

@@ -11,9 +11,8 @@ namespace {
 
 // Every convention the library speaks; a new one is one more line.
 const ConventionRules* const everyConvention[] = {
-    &quelvarConvention,
-    &icpcConvention,
-    &cmsConvention,
+    &quelvarConvention,          &icpcConvention, &cmsConvention, &icpcInteractiveConvention,
+    &cmsCommunicationConvention,
 };
 
 Convention chosenConvention = Convention::Quelvar;

@@ -30,6 +30,12 @@ struct ConventionRules {
     // before it is told, and only what is kept is read.
     bool boundsComment;
 
+    // True when an Accepted verdict first looks past what was read, and
+    // finds ExtraOutput if the output holds more than blanks. False in an
+    // interaction: the output ends only when the contestant's program
+    // exits, and the interactor decides when the contestant is done.
+    bool acceptedReadsToEnd;
+
     // Checks the command line (the arguments after the program name), a bad
     // one ends the run with Fail; records the settings and the names of the
     // files the run reads, and clears what an earlier run's verdict left.
@@ -51,12 +57,20 @@ struct ConventionRules {
     // aside at start-up allows, and gives the exit code: nothing that it
     // builds may grow with the arguments or the comment.
     int (*tellOutOfMemory)(std::string_view verdictText, std::string_view message);
+
+    // Leaves `nextInput` where the testing system takes the input of the
+    // next pass, or ends the run with Fail; null under a convention that
+    // runs a single pass. A verdict other than Accepted told afterwards
+    // takes the input back: a rejected pass leaves no next one.
+    void (*writeNextPass)(std::string_view nextInput);
 };
 
 // Every convention's table, each in a file of its own.
 extern const ConventionRules quelvarConvention;
 extern const ConventionRules icpcConvention;
 extern const ConventionRules cmsConvention;
+extern const ConventionRules icpcInteractiveConvention;
+extern const ConventionRules cmsCommunicationConvention;
 
 // The table of `chosen`.
 const ConventionRules& RulesOf(Convention chosen);

@@ -1,6 +1,6 @@
 // The checker of CMS: the outcome as a number on standard output, a line for
 // the contestant and one for the administrators on standard error.
-#include "convention.h"
+#include "convention_cms.h"
 
 #include "comment_pieces.h"
 #include "platform.h"
@@ -107,7 +107,10 @@ void OpenStreams(const std::vector<std::string>& args)
     outputStream.Open(args[2], OutputFile);
 }
 
-int Tell(unsigned char code, std::string_view verdictText, const std::vector<CommentPiece>& comment)
+}  // namespace
+
+int TellCms(unsigned char code, std::string_view verdictText,
+            const std::vector<CommentPiece>& comment)
 {
     if (code == Fail) {
         WriteFailToStandardError(verdictText, comment);
@@ -135,22 +138,22 @@ int Tell(unsigned char code, std::string_view verdictText, const std::vector<Com
     return verdictCode;
 }
 
-int TellOutOfMemory(std::string_view verdictText, std::string_view message)
+int TellCmsOutOfMemory(std::string_view verdictText, std::string_view message)
 {
-    return Tell(Fail, verdictText, {CommentPiece(message)});
+    return TellCms(Fail, verdictText, {CommentPiece(message)});
 }
-
-}  // namespace
 
 extern const ConventionRules cmsConvention = {
     Convention::Cms,
     "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [<ARGUMENT>...]",
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
+    /*acceptedReadsToEnd=*/true,
     ReadCommandLine,
     OpenStreams,
-    Tell,
-    TellOutOfMemory,
+    TellCms,
+    TellCmsOutOfMemory,
+    /*writeNextPass=*/nullptr,
 };
 
 }  // namespace quelvar

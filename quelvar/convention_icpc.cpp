@@ -1,7 +1,7 @@
 // The output validator of the ICPC problem package format: the contestant's
 // output on standard input, the verdict in files of a feedback directory
 // that only the judges read, and the outcome in the exit code.
-#include "convention.h"
+#include "convention_icpc.h"
 
 #include "comment_pieces.h"
 #include "platform.h"
@@ -23,6 +23,9 @@ constexpr int failCode = 1;
 std::string feedbackDirectory;
 WrittenFile judgeMessage;
 WrittenFile judgeError;
+// The input of the next pass, and whether this run has written it.
+WrittenFile nextPass;
+bool nextPassWritten = false;
 
 // Writes the verdict text, the comment and a line feed in place of the
 // feedback file. False when it is refused or cannot be written whole;
@@ -41,7 +44,9 @@ bool WriteFeedback(WrittenFile& file, std::string_view verdictText,
         unread);
 }
 
-void ReadCommandLine(const std::vector<std::string>& args)
+}  // namespace
+
+void ReadIcpcCommandLine(const std::vector<std::string>& args)
 {
     if (args.size() < 3 || args[2].empty())
         ReportUsage();
@@ -54,11 +59,13 @@ void ReadCommandLine(const std::vector<std::string>& args)
     AlsoReadByTheRun(platform::StandardInput());
     judgeMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgemessage.txt"));
     judgeError = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgeerror.txt"));
+    nextPass = WrittenFile(platform::PathInDirectory(feedbackDirectory, "nextpass.in"));
     judgeMessage.ClearStale();
     judgeError.ClearStale();
+    nextPass.ClearStale();
 }
 
-void OpenStreams(const std::vector<std::string>& args)
+void OpenIcpcStreams(const std::vector<std::string>& args)
 {
     // Standard input first: were it closed, the next file opened would
     // take its descriptor and pass for the contestant's output.
@@ -67,8 +74,12 @@ void OpenStreams(const std::vector<std::string>& args)
     OpenRequiredJuryFile(answerStream, args[1], AnswerFile);
 }
 
-int Tell(unsigned char code, std::string_view verdictText, const std::vector<CommentPiece>& comment)
+int TellIcpc(unsigned char code, std::string_view verdictText,
+             const std::vector<CommentPiece>& comment)
 {
+    // The testing system would run a next pass for no accepted one.
+    if (code != Accepted && nextPassWritten)
+        nextPass.Withdraw();
     if (code == Fail) {
         // Standard error first: it is there even when the directory is not.
         WriteFailToStandardError(verdictText, comment);
@@ -88,22 +99,39 @@ int Tell(unsigned char code, std::string_view verdictText, const std::vector<Com
     return code == Accepted ? acceptedCode : rejectedCode;
 }
 
-int TellOutOfMemory(std::string_view verdictText, std::string_view message)
+int TellIcpcOutOfMemory(std::string_view verdictText, std::string_view message)
 {
-    return Tell(Fail, verdictText, {CommentPiece(message)});
+    return TellIcpc(Fail, verdictText, {CommentPiece(message)});
 }
 
-}  // namespace
+void WriteIcpcNextPass(std::string_view nextInput)
+{
+    // Not a feedback file for people: the input whole, never cut to a
+    // bound, and with the line feed that ends a text file's last line.
+    const InStream* unread = nullptr;
+    bool written = nextPass.Write(
+        [nextInput](const ContentSink& sink) {
+            if (sink(nextInput) && (nextInput.empty() || nextInput.back() != '\n'))
+                sink("\n");
+            return static_cast<const InStream*>(nullptr);
+        },
+        unread);
+    if (!written)
+        ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
+    nextPassWritten = true;
+}
 
 extern const ConventionRules icpcConvention = {
     Convention::Icpc,
     "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [<ARGUMENT>...] < <OUTPUT-FILE>",
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
-    ReadCommandLine,
-    OpenStreams,
-    Tell,
-    TellOutOfMemory,
+    /*acceptedReadsToEnd=*/true,
+    ReadIcpcCommandLine,
+    OpenIcpcStreams,
+    TellIcpc,
+    TellIcpcOutOfMemory,
+    WriteIcpcNextPass,
 };
 
 }  // namespace quelvar

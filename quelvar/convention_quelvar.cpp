@@ -117,10 +117,12 @@ extern const ConventionRules quelvarConvention = {
     "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]",
     /*consoleForPeople=*/true,
     /*boundsComment=*/false,
+    /*acceptedReadsToEnd=*/true,
     ReadCommandLine,
     OpenStreams,
     Tell,
     TellOutOfMemory,
+    /*writeNextPass=*/nullptr,
 };
 
 }  // namespace quelvar

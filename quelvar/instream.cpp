@@ -1,4 +1,6 @@
-// Input streams: a file read through a buffer, with one byte of look-ahead.
+// Input streams: a file read through a buffer, with one byte of look-ahead,
+// or, read on demand, none past what an operation has needed.
+#include "interaction.h"
 #include "platform.h"
 #include "streams.h"
 
@@ -99,7 +101,10 @@ void InStream::Begin()
     // reads must start counting.
     bufferStart_ = canReadAgain_ ? QUELVAR_SYSTEM(Offset)(file_) : 0;
     filled_ = 0;
-    Refill();
+    if (onDemand_)
+        pending_ = true;
+    else
+        Refill();
 }
 
 // Loads the next block of the file into the buffer and makes its first byte
@@ -107,8 +112,13 @@ void InStream::Begin()
 void InStream::Refill()
 {
     current_ = EndMarker;
+    pending_ = false;
     if (finished_)
         return;
+    // A peer that waits for what was written to it before it writes again
+    // must have it before this read can return.
+    if (onDemand_)
+        SendMessagesBeforeWaiting();
     std::ptrdiff_t count = QUELVAR_SYSTEM(Read)(file_, buffer_.get(), bufferSize);
     if (count < 0)
         Report(Fail, "Read error" + name_);
@@ -136,14 +146,26 @@ void InStream::LoadNext()
 {
     if (next_ < end_)
         current_ = *next_++;
+    else if (onDemand_ && !finished_)
+        pending_ = true;
     else
         Refill();
 }
 
+// The current character of a stream read on demand, once it has arrived.
+// A stream is const to its readers, but reading is what a pending
+// character asks for; only a stream that was opened, and so is no const
+// object, is ever pending.
+unsigned char InStream::Arrive() const
+{
+    const_cast<InStream*>(this)->Refill();
+    return current_;
+}
+
 unsigned char InStream::Advance()
 {
-    unsigned char result = current_;
-    if (!AtEnd())
+    unsigned char result = Current();
+    if (result != EndMarker)
         LoadNext();
     return result;
 }
@@ -190,7 +212,8 @@ std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
 
 std::uint64_t InStream::Position() const
 {
-    const unsigned char* at = AtEnd() ? end_ : next_ - 1;
+    // A character yet to arrive lies just past the buffer.
+    const unsigned char* at = pending_ || current_ == EndMarker ? end_ : next_ - 1;
     return bufferStart_ + static_cast<std::uint64_t>(at - buffer_.get());
 }
 
@@ -246,6 +269,9 @@ void InStream::Close()
         files.erase(entry);
     QUELVAR_SYSTEM(Close)(file_);
     file_ = platform::noFile;
+    if (pending_)
+        current_ = EndMarker;
+    pending_ = false;
 }
 
 void CloseStreams()

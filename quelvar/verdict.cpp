@@ -5,6 +5,7 @@
 #include "bounded_comment.h"
 #include "comment_pieces.h"
 #include "convention.h"
+#include "interaction.h"
 #include "platform.h"
 #include "streams.h"
 
@@ -62,7 +63,8 @@ void ReportVerdict(unsigned char code, const std::string& comment)
 
 void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
 {
-    if (code == Accepted && !outputStream.AtEndAfterBlanks())
+    const ConventionRules& rules = ChosenRules();
+    if (code == Accepted && rules.acceptedReadsToEnd && !outputStream.AtEndAfterBlanks())
         ReportVerdict(ExtraOutput, comment);
     if (code > ExtraOutput)
         ReportVerdict(Fail, "What is the code ??? ");
@@ -70,7 +72,6 @@ void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
     const std::vector<CommentPiece> extraOutput{CommentPiece(extraOutputComment)};
     const std::vector<CommentPiece>& written = code == ExtraOutput ? extraOutput : comment;
     // Only what the convention tells is read.
-    const ConventionRules& rules = ChosenRules();
     std::vector<CommentPiece> bounded;
     if (rules.boundsComment)
         bounded = BoundedComment(written);
@@ -79,6 +80,10 @@ void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
 
     // Whatever the program printed itself comes before the verdict.
     std::fflush(stdout);
+    // What an interactor wrote last, "correct" say, reaches the contestant
+    // before the verdict is told; a Fail ends the run as it stands.
+    if (code != Fail)
+        SendLastMessages();
     int exitCode = rules.tell(code, verdictTexts[code], told);
     // A Fail leaves the files to the system.
     if (code != Fail)

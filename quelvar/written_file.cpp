@@ -52,6 +52,13 @@ void WrittenFile::ClearStale() const
         platform::Empty(name_);
 }
 
+void WrittenFile::Withdraw() const
+{
+    if (IsNamed() && platform::InspectTarget(name_) == platform::Target::Replaceable &&
+        !IsReadByTheRun())
+        QUELVAR_SYSTEM(Remove)(name_);
+}
+
 platform::File WrittenFile::CreateTemporary()
 {
     // A file of that name can only be left by a killed run whose process

@@ -43,6 +43,12 @@ public:
     // one that Write would refuse.
     void ClearStale() const;
 
+    // Takes back what this run wrote under the name, when a later turn of
+    // the run makes it wrong to leave: removes it, with the same care as
+    // ClearStale, but never leaves it emptied, since an empty file is still
+    // a file that its reader would take.
+    void Withdraw() const;
+
     // Writes the content in place of the file, whole, or nothing at all.
     // False when the name is refused (a file the run reads, a link, a
     // directory, a pipe, a device, another user's file), or the content

@@ -1,6 +1,7 @@
 // The example verifiers end to end, each on the fixture files in its folder.
 #include "harness.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -121,5 +122,35 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{"InputCutShort", PAIR_SUM, "pair_sum", "input-short.txt", "output-reversed.txt",
                     "answer.txt", "FAIL Unexpected end-of-file (in.txt) \r\n", 3}),
     [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
+
+// The interactors on every system, with no contestant: standard input is
+// empty, and what they would tell the contestant is on standard output.
+// relay speaks first, and its message goes out before it waits.
+TEST(Interactors, WithoutAContestant)
+{
+    struct Case {
+        const char* program;
+        const char* input;
+        std::string toContestant;
+        std::string judgeMessage;
+    };
+    const Case cases[] = {
+        {GUESS_ICPC, "fixed 500\n", "",
+         "wrong answer the output ended after 0 guesses, before the number was found\n"},
+        {RELAY_ICPC, "encode 42\n", "42\n",
+         "wrong answer expected 1 to 13 letters a to z on a line, found \"\"\n"},
+    };
+    for (const Case& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", c.input);
+        scratch.Write("ans.txt", "42\n");
+        std::filesystem::create_directory(std::filesystem::u8path(scratch.Path("feedback")));
+        harness::Run run =
+            harness::RunProgram(c.program, {"in.txt", "ans.txt", "feedback"}, scratch.Dir());
+        EXPECT_EQ(run.exitCode, 43) << c.program;
+        EXPECT_EQ(run.out, c.toContestant);
+        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), c.judgeMessage);
+    }
+}
 
 }  // namespace

@@ -13,6 +13,8 @@
 //   color ATTR          SetConsoleColor(ATTR)
 //   rename FROM TO      renames the file FROM to TO, as a sandbox might
 //   abort               ends the process at once, as a testing system's kill does
+//   nextpass WORD       ReportNextPass(WORD, log)
+//   tell WORD           writes WORD and a line feed to toContestant
 //
 // S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
 // digits, lf, space. A script that runs out reports Accepted with the log.
@@ -136,6 +138,10 @@ int main(int argc, char* argv[])
             std::rename(from.c_str(), to.c_str());
         } else if (command == "abort") {
             std::abort();
+        } else if (command == "tell") {
+            toContestant << Word() << '\n';
+        } else if (command == "nextpass") {
+            ReportNextPass(Word(), log);
         } else if (command == "verdict") {
             ReportVerdict(Code(), log);
         } else if (command == "report") {

@@ -37,6 +37,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace quelvar {
@@ -105,13 +106,14 @@ inline constexpr std::string_view outcomeNames[8] = {
 // Ends the run with a verdict: tells it on the convention's channels (under
 // ours the console line, or the result file when one was named), closes the
 // streams (a Fail leaves them to the system) and exits. Accepted becomes
-// ExtraOutput when the output holds more than blanks after what was read;
+// ExtraOutput when the output holds more than blanks after what was read
+// (not in an interaction, whose contestant's program is still running);
 // codes above 4 become Fail with "What is the code ??? ". Never returns.
 [[noreturn]] void ReportVerdict(unsigned char code, const std::string& comment);
 
 // Sets the text attribute (Windows console colours: 7 grey, 10 light green,
 // 11 light cyan, 12 light red) of standard output; ignored when it is no
-// console or terminal, and under the Icpc and Cms conventions. Flushes the
+// console or terminal, and under every convention but ours. Flushes the
 // C library's stdout first, so that what the program printed there comes out
 // in the colour it was printed in.
 void SetConsoleColor(std::uint16_t attribute);
@@ -123,7 +125,7 @@ void SetConsoleColor(std::uint16_t attribute);
 // bytes 128 to 159 outside a valid UTF-8 sequence, and the UTF-8 forms of
 // U+0080 to U+009F (one "?" each); other valid UTF-8 and other bytes stay.
 // Does nothing when a result file is named, since the file carries the
-// verdict, and under the Icpc and Cms conventions.
+// verdict, and under every convention but ours.
 void WriteColored(std::uint16_t attribute, std::string_view text);
 
 // ---- XML for the verifier's own files (xml_escape.cpp) ---------------------
@@ -194,7 +196,8 @@ enum StreamRole : unsigned char {
     AnswerFile = 2,
 };
 
-// One file read as bytes with one byte of look-ahead, the current character.
+// One file read as bytes with one byte of look-ahead, the current character
+// (none past what was asked for, when the stream reads on demand).
 // A stream that was never opened is at its end.
 class InStream {
 public:
@@ -205,7 +208,7 @@ public:
 
     // Opens `name` for reading and loads the first character. A name that
     // leads to no file gives an empty input or answer stream (StartUp makes
-    // it Fail under the Icpc and Cms conventions); for the output
+    // it Fail under every convention but ours); for the output
     // it ends the run ("File not found " + name), as does a directory or an
     // output still being written. Any other failure to open is Fail through
     // Report ("Can not open file " + name): a jury file that is there but
@@ -219,15 +222,23 @@ public:
     // Fail: it is the testing system's fault, not the contestant's.
     void OpenStandardInput(const std::string& name, StreamRole role);
 
+    // From now on, reads nothing before it is asked for: not at Open, and not
+    // the byte after a token, a skipped run or an Advance. A byte is read
+    // when an operation needs it, and a read takes what has arrived, so a
+    // token returns as soon as the byte that ends it is there. For a stream
+    // whose writer waits for replies; call it before Open. StartUp sets it
+    // for the contestant's stream of an interaction.
+    void ReadOnDemand() { onDemand_ = true; }
+
     // The current character; EndMarker at the end.
-    unsigned char Current() const { return current_; }
+    unsigned char Current() const { return pending_ ? Arrive() : current_; }
 
     // Returns the current character and moves to the next. At the end it
     // returns EndMarker and stays there.
     unsigned char Advance();
 
     // True when the content is exhausted.
-    bool AtEnd() const { return current_ == EndMarker; }
+    bool AtEnd() const { return Current() == EndMarker; }
 
     // Advances while the current character is in `set`; stops at the end.
     void SkipChars(const CharSet& set);
@@ -280,6 +291,7 @@ public:
 
 private:
     void Begin();
+    unsigned char Arrive() const;
     void SkipToToken(const CharSet& skipSet, const CharSet& stopSet);
     void LoadNext();
     void Refill();
@@ -296,6 +308,11 @@ private:
     const unsigned char* next_ = nullptr;
     const unsigned char* end_ = nullptr;
     bool finished_ = true;
+    // Reading on demand, the buffer is not refilled when its last byte has
+    // been passed: pending_ tells that the current character has yet to
+    // arrive, and no byte is current until then.
+    bool onDemand_ = false;
+    bool pending_ = false;
     // The file offset of the buffer's first byte, and the bytes read there.
     std::uint64_t bufferStart_ = 0;
     std::size_t filled_ = 0;
@@ -305,6 +322,91 @@ private:
 extern InStream inputStream;   // argument 1, role InputFile
 extern InStream outputStream;  // argument 2, role OutputFile
 extern InStream answerStream;  // argument 3, role AnswerFile
+
+// ---- The stream to the contestant (outstream.cpp) --------------------------
+
+// Bytes for the contestant's program in an interaction, written as they are
+// and held in a buffer until Flush, or until it fills. The buffer is also
+// sent, by the library, before a read of the contestant's stream has to
+// wait for them and before a verdict is told, so that an interactor that
+// forgot to flush cannot wait for an answer to a question still held here.
+// A contestant who has stopped reading (the pipe's reader has gone) ends
+// the run with WrongAnswer "Contestant stopped reading"; any other failure
+// to write is Fail.
+class OutStream {
+public:
+    OutStream() = default;
+    ~OutStream();
+    OutStream(const OutStream&) = delete;
+    OutStream& operator=(const OutStream&) = delete;
+
+    // Writes to standard output; `name` is what messages call it. A process
+    // started without standard output ends the run with Fail.
+    void OpenStandardOutput(const std::string& name);
+
+    // Opens the existing named pipe `name` for writing, waiting until its
+    // reader has opened it; anything else ends the run with Fail ("Can not
+    // open file " + name).
+    void Open(const std::string& name);
+
+    // Formatted writes: text as its bytes, a char as one byte, every other
+    // integer type in decimal, a double in the shortest form that reads
+    // back as the same value. Writing to a stream that is not open is Fail.
+    OutStream& operator<<(std::string_view text);
+    OutStream& operator<<(const char* text) { return *this << std::string_view(text); }
+    OutStream& operator<<(char byte) { return *this << std::string_view(&byte, 1); }
+    OutStream& operator<<(double value);
+    template <typename Integer,
+              std::enable_if_t<std::is_integral_v<Integer> && !std::is_same_v<Integer, bool> &&
+                                   !std::is_same_v<Integer, char>,
+                               int> = 0>
+    OutStream& operator<<(Integer value)
+    {
+        if constexpr (std::is_signed_v<Integer>)
+            return WriteSigned(value);
+        else
+            return WriteUnsigned(value);
+    }
+
+    // Sends what the buffer holds, waiting while the reader is slow.
+    void Flush();
+
+    // Flushes, then ends the stream: its reader sees the end.
+    void Close();
+
+    bool IsOpen() const { return file_ != -1; }
+    const std::string& Name() const { return name_; }
+
+private:
+    friend void SendLastMessages();
+
+    OutStream& WriteSigned(long long value);
+    OutStream& WriteUnsigned(unsigned long long value);
+    void WriteOut(std::string_view bytes);
+
+    std::intptr_t file_ = -1;  // the platform's file handle, -1 when none
+    std::string name_;
+    std::string buffer_;
+};
+
+// Standard output under IcpcInteractive, the named pipe to the contestant
+// under CmsCommunication; not open under the other conventions.
+extern OutStream toContestant;
+
+// For a protocol after whose last message nothing more may follow: closes
+// toContestant (flushed), so that the contestant sees its end, then waits
+// for the contestant's output to end. Anything but blanks before that end
+// ends the run with ExtraOutput. In a run that is no interaction, the check
+// that ReportVerdict makes of an Accepted output.
+void ExpectEndOfOutput();
+
+// Ends this pass accepted and asks the testing system for another, whose
+// input is `nextInput`: under Icpc and IcpcInteractive, writes it as
+// nextpass.in into the feedback directory, with a final line feed added
+// when it has none, then reports Accepted with `comment` (under Icpc, only
+// when the output holds nothing more, as for any Accepted). Fail under the
+// other conventions, and when the file cannot be written.
+[[noreturn]] void ReportNextPass(std::string_view nextInput, const std::string& comment);
 
 // ---- Conventions (convention.cpp, convention_*.cpp) ------------------------
 
@@ -327,12 +429,24 @@ enum class Convention : unsigned char {
     // also when the score or the lines cannot be written. A missing input or
     // answer is Fail.
     Cms,
+    // interactor INPUT ANSWER FEEDBACK_DIR [ARGUMENTS...], as the ICPC
+    // package format runs the validator of an interactive problem: the
+    // contestant's output on standard input, read on demand, and
+    // toContestant on standard output; the verdict as under Icpc.
+    IcpcInteractive,
+    // manager FIFO_FROM_CONTESTANT FIFO_TO_CONTESTANT < INPUT, as CMS runs the
+    // manager of a communication task with one contestant process: the
+    // contestant's output from the first named pipe, read on demand,
+    // toContestant to the second, the input on standard input and no answer;
+    // the verdict as under Cms.
+    CmsCommunication,
 };
 
 // Chosen by StartUp; Quelvar before it.
 extern const Convention& convention;
-// The arguments after the fixed ones, under Icpc and Cms (the problem's
-// validator flags); always empty under Quelvar.
+// The arguments after the fixed ones, under Icpc, Cms and IcpcInteractive
+// (the problem's validator flags); always empty under Quelvar and
+// CmsCommunication.
 extern const std::vector<std::string>& extraArguments;
 
 // For a verifier that takes no settings, as StartUp's check of the arguments:

@@ -1,0 +1,164 @@
+// guess: the contestant guesses a secret number from 1 to 1000 in at most
+// 10 guesses, one integer on a line of its own each, and flushes; the
+// interactor answers each guess with "lower", "higher" or "correct" on a
+// line of its own, and after "correct" the contestant exits.
+//
+// The test's input is one line: "fixed N" (the secret is N), "random S" (a
+// secret drawn by a generator seeded with S) or "adaptive S" (no secret is
+// fixed: each answer keeps as many numbers possible as it can, the larger
+// side, a tie broken by the generator seeded with S, and "correct" comes
+// only when the guess is the one number left; a binary search still needs
+// at most 10 guesses).
+//
+// Built for the ICPC package format's interactive problems and for CMS's
+// communication tasks from this one source, with GUESS_CONVENTION naming
+// the convention.
+#include <quelvar/quelvar.h>
+
+#include <charconv>
+#include <cstdint>
+#include <random>
+#include <string>
+
+using namespace quelvar;
+
+#ifndef GUESS_CONVENTION
+#define GUESS_CONVENTION IcpcInteractive
+#endif
+
+namespace {
+
+constexpr int lowest = 1;
+constexpr int highest = 1000;
+constexpr int mostGuesses = 10;
+
+enum class Reply { Lower, Higher, Correct };
+
+// The jury's side of the game: the numbers from low_ to high_ are those
+// that every answer so far leaves possible. A fixed secret leaves one.
+class Secret {
+public:
+    // From the test's input; a problem there is the jury's, a Fail.
+    static Secret Read()
+    {
+        std::string mode = inputStream.ReadToken(Blanks, Blanks);
+        Secret secret;
+        if (mode == "fixed") {
+            secret.low_ = secret.high_ = static_cast<int>(ReadNumber(lowest, highest));
+        } else if (mode == "random" || mode == "adaptive") {
+            secret.generator_.seed(ReadNumber(0, UINT64_MAX));
+            if (mode == "random") {
+                // Not std::uniform_int_distribution, whose numbers differ
+                // between standard libraries: a test draws the same secret
+                // wherever it runs.
+                int drawn = lowest + static_cast<int>(secret.generator_() % highest);
+                secret.low_ = secret.high_ = drawn;
+            }
+        } else {
+            inputStream.Report(Fail, "expected fixed, random or adaptive, found " + mode);
+        }
+        if (!inputStream.AtEndAfterBlanks())
+            inputStream.Report(Fail, "more than one line");
+        return secret;
+    }
+
+    Reply Answer(int guess)
+    {
+        if (guess == low_ && guess == high_)
+            return Reply::Correct;
+        if (guess < low_)
+            return Reply::Higher;
+        if (guess > high_)
+            return Reply::Lower;
+        // Only an adaptive secret gets here: keep the larger side.
+        int below = guess - low_;
+        int above = high_ - guess;
+        bool lower = below > above || (below == above && generator_() % 2 == 0);
+        if (lower)
+            high_ = guess - 1;
+        else
+            low_ = guess + 1;
+        return lower ? Reply::Lower : Reply::Higher;
+    }
+
+private:
+    static std::uint64_t ReadNumber(std::uint64_t low, std::uint64_t high)
+    {
+        std::string token = inputStream.ReadToken(Blanks, Blanks);
+        std::uint64_t value = 0;
+        const char* end = token.data() + token.size();
+        auto [stop, error] = std::from_chars(token.data(), end, value);
+        if (error != std::errc() || stop != end || value < low || value > high)
+            inputStream.Report(Fail, "expected a number from " + std::to_string(low) + " to " +
+                                         std::to_string(high) + ", found " + token);
+        return value;
+    }
+
+    int low_ = lowest;
+    int high_ = highest;
+    std::mt19937_64 generator_;
+};
+
+std::string Guesses(int count)
+{
+    return std::to_string(count) + (count == 1 ? " guess" : " guesses");
+}
+
+bool IsDigit(unsigned char byte)
+{
+    return byte >= '0' && byte <= '9';
+}
+
+// The next guess: a line that holds an integer from 1 to 1000 and nothing
+// else, its carriage return allowed. Anything else is a wrong answer as
+// soon as its first wrong byte has arrived, so no line is held or waited
+// for past that byte, which is where the message's quote of it stops.
+int ReadGuess(int number)
+{
+    std::string line;
+    while (line.size() < 4 && IsDigit(outputStream.Current()))
+        line += static_cast<char>(outputStream.Advance());
+    if (outputStream.Current() == '\r')
+        line += static_cast<char>(outputStream.Advance());
+    unsigned char next = outputStream.Current();
+    bool ends = next == '\n' || next == EndMarker;
+    int value = 0;
+    std::from_chars(line.data(), line.data() + line.size(), value);
+    if (!ends || value < lowest || value > highest || line[0] == '0') {
+        if (!ends)
+            line += static_cast<char>(next);
+        ReportVerdict(WrongAnswer, "guess " + std::to_string(number) +
+                                       ": expected an integer from 1 to 1000 on a line of its "
+                                       "own, found \"" +
+                                       line + "\"");
+    }
+    // The line feed: nothing after it is read before the answer goes out.
+    outputStream.Advance();
+    return value;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    StartUp(argc, argv, Convention::GUESS_CONVENTION);
+    RefuseExtraArguments();
+    Secret secret = Secret::Read();
+    for (int number = 1;; ++number) {
+        if (outputStream.AtEnd())
+            ReportVerdict(WrongAnswer, "the output ended after " + Guesses(number - 1) +
+                                           ", before the number was found");
+        if (number > mostGuesses)
+            ReportVerdict(WrongAnswer, "more than 10 guesses");
+        int guess = ReadGuess(number);
+        Reply reply = secret.Answer(guess);
+        if (reply == Reply::Correct) {
+            // ReportVerdict sends it: the contestant reads it and exits,
+            // and nothing of theirs is waited for.
+            toContestant << "correct\n";
+            ReportVerdict(Accepted, "found " + std::to_string(guess) + " in " + Guesses(number));
+        }
+        toContestant << (reply == Reply::Lower ? "lower\n" : "higher\n");
+        toContestant.Flush();
+    }
+}
