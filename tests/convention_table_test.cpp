@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,7 +26,8 @@ TEST(ConventionTable, EveryConventionHasATableOfItsOwnWithEveryEntry)
 {
     std::set<const ConventionRules*> tables;
     std::set<std::string_view> commandLines;
-    for (Convention chosen : {Convention::Quelvar, Convention::Icpc, Convention::Cms}) {
+    for (Convention chosen : {Convention::Quelvar, Convention::Icpc, Convention::Cms,
+                              Convention::IcpcInteractive, Convention::CmsCommunication}) {
         const ConventionRules& rules = quelvar::RulesOf(chosen);
         SCOPED_TRACE(static_cast<int>(chosen));
         EXPECT_TRUE(rules.name == chosen);
@@ -39,6 +41,53 @@ TEST(ConventionTable, EveryConventionHasATableOfItsOwnWithEveryEntry)
     }
 }
 
+// What sets the conventions apart beyond their functions: who reads the
+// console, who bounds the comment, who looks past what was read for more
+// output, and who runs another pass.
+struct Traits {
+    Convention chosen;
+    bool consoleForPeople, boundsComment, acceptedReadsToEnd, runsPasses;
+};
+
+TEST(ConventionTable, EachTableSaysHowItsConventionDiffers)
+{
+    const Traits expected[] = {
+        {Convention::Quelvar, true, false, true, false},
+        {Convention::Icpc, false, true, true, true},
+        {Convention::Cms, false, true, true, false},
+        {Convention::IcpcInteractive, false, true, false, true},
+        {Convention::CmsCommunication, false, true, false, false},
+    };
+    for (const Traits& traits : expected) {
+        const ConventionRules& rules = quelvar::RulesOf(traits.chosen);
+        SCOPED_TRACE(static_cast<int>(traits.chosen));
+        EXPECT_EQ(rules.consoleForPeople, traits.consoleForPeople);
+        EXPECT_EQ(rules.boundsComment, traits.boundsComment);
+        EXPECT_EQ(rules.acceptedReadsToEnd, traits.acceptedReadsToEnd);
+        EXPECT_EQ(rules.writeNextPass != nullptr, traits.runsPasses);
+    }
+}
+
+// The interactive conventions tell the verdict as their relatives do, from
+// the same functions, and the two ICPC ones leave the next pass's input the
+// same way.
+TEST(ConventionTable, TheInteractiveConventionsShareHowTheyTell)
+{
+    const ConventionRules& icpc = quelvar::icpcConvention;
+    const ConventionRules& interactive = quelvar::icpcInteractiveConvention;
+    EXPECT_EQ(interactive.readCommandLine, icpc.readCommandLine);
+    EXPECT_NE(interactive.openStreams, icpc.openStreams);
+    EXPECT_EQ(interactive.tell, icpc.tell);
+    EXPECT_EQ(interactive.tellOutOfMemory, icpc.tellOutOfMemory);
+    EXPECT_EQ(interactive.writeNextPass, icpc.writeNextPass);
+    const ConventionRules& cms = quelvar::cmsConvention;
+    const ConventionRules& communication = quelvar::cmsCommunicationConvention;
+    EXPECT_NE(communication.readCommandLine, cms.readCommandLine);
+    EXPECT_NE(communication.openStreams, cms.openStreams);
+    EXPECT_EQ(communication.tell, cms.tell);
+    EXPECT_EQ(communication.tellOutOfMemory, cms.tellOutOfMemory);
+}
+
 TEST(ConventionTable, OursIsChosenUntilStartUpChoosesAndForAValueOfNoConvention)
 {
     EXPECT_EQ(&quelvar::ChosenRules(), &quelvar::quelvarConvention);
@@ -48,9 +97,16 @@ TEST(ConventionTable, OursIsChosenUntilStartUpChoosesAndForAValueOfNoConvention)
 
 TEST(ConventionTable, TheChoiceSetsTheTableAndThePublicSetting)
 {
-    quelvar::ChooseConvention(Convention::Cms);
-    EXPECT_EQ(&quelvar::ChosenRules(), &quelvar::cmsConvention);
-    EXPECT_TRUE(quelvar::convention == Convention::Cms);
+    const std::pair<Convention, const ConventionRules*> choices[] = {
+        {Convention::Cms, &quelvar::cmsConvention},
+        {Convention::IcpcInteractive, &quelvar::icpcInteractiveConvention},
+        {Convention::CmsCommunication, &quelvar::cmsCommunicationConvention},
+    };
+    for (const auto& [chosen, table] : choices) {
+        quelvar::ChooseConvention(chosen);
+        EXPECT_EQ(&quelvar::ChosenRules(), table);
+        EXPECT_TRUE(quelvar::convention == chosen);
+    }
     quelvar::ChooseConvention(Convention::Quelvar);
 }
 

@@ -515,12 +515,21 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Another pass outside an interaction -------------------------------------------------
 
 // The probe, under the ICPC and the CMS conventions for output validators,
-// asks for another pass with input "abc".
+// asks for another pass with the input that in.txt names.
+enum class Before {
+    Nothing,
+    StaleInput,         // an earlier run left nextpass.in
+    InputIsADirectory,  // nextpass.in cannot be written
+    InputIsAPipe,       // nextpass.in would make the run wait
+    InputIsRead,        // nextpass.in is the run's own input file
+    MessageBlocked,     // judgemessage.txt cannot be written
+};
+
 struct NextPassCase {
     const char* name;
     const char* program;
     std::string output;
-    bool blockedFile;  // nextpass.in is a directory, which cannot be written
+    Before before;
     int exitCode;
     std::optional<std::string> judgeMessage, nextPass;
     std::string err;
@@ -528,33 +537,73 @@ struct NextPassCase {
 
 TEST(NextPass, IsWrittenOnlyForAnAcceptedPass)
 {
+    const std::string refused = "FAIL Can not write to feedback directory feedback\n";
     const NextPassCase cases[] = {
-        {"Accepted", PROBE_ICPC, " \n", false, 42, "ok \n", "abc\n", ""},
-        {"ExtraOutput", PROBE_ICPC, "x", false, 43,
+        {"Accepted", PROBE_ICPC, " \n", Before::Nothing, 42, "ok \n", "abc\n", ""},
+        {"StaleInputReplaced", PROBE_ICPC, "", Before::StaleInput, 42, "ok \n", "abc\n", ""},
+        {"ExtraOutput", PROBE_ICPC, "x", Before::Nothing, 43,
          "wrong output format Extra information in output file\n", std::nullopt, ""},
-        {"Unwritable", PROBE_ICPC, "", true, 1, std::nullopt, std::nullopt,
-         "FAIL Can not write to feedback directory feedback\n"},
-        {"NotUnderCms", PROBE_CMS, "", false, 1, std::nullopt, std::nullopt,
+        {"ExtraOutputClearsTheStaleInput", PROBE_ICPC, "x", Before::StaleInput, 43,
+         "wrong output format Extra information in output file\n", std::nullopt, ""},
+        {"Unwritable", PROBE_ICPC, "", Before::InputIsADirectory, 1, std::nullopt, std::nullopt,
+         refused},
+        {"APipeIsRefused", PROBE_ICPC, "", Before::InputIsAPipe, 1, std::nullopt, std::nullopt,
+         refused},
+        {"TheRunsInputIsRefused", PROBE_ICPC, "", Before::InputIsRead, 1, std::nullopt,
+         "nextpass abc", refused},
+        // The pass is no accepted one after all: its input is taken back.
+        {"TakenBackWhenTheVerdictCannotBeWritten", PROBE_ICPC, "", Before::MessageBlocked, 1,
+         std::nullopt, std::nullopt, refused},
+        {"NotUnderCms", PROBE_CMS, "", Before::Nothing, 1, std::nullopt, std::nullopt,
          "FAIL Another pass asked for, which only the ICPC conventions run\n"},
     };
     for (const NextPassCase& c : cases) {
+        SCOPED_TRACE(c.name);
         harness::Scratch scratch;
-        scratch.Write("in.txt", "nextpass abc");
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        std::string input = c.before == Before::InputIsRead ? "feedback/nextpass.in" : "in.txt";
+        scratch.Write(input, "nextpass abc");
         scratch.Write("ans.txt", "");
         std::string out = scratch.Write("out.txt", c.output);
-        mkdir(scratch.Path("feedback").c_str(), 0700);
-        if (c.blockedFile)
+        if (c.before == Before::StaleInput)
+            scratch.Write("feedback/nextpass.in", "stale\n");
+        if (c.before == Before::InputIsADirectory)
             mkdir(scratch.Path("feedback/nextpass.in").c_str(), 0700);
-        std::vector<std::string> args{"in.txt", "ans.txt",
-                                      c.program == std::string(PROBE_CMS) ? "out.txt" : "feedback"};
+        if (c.before == Before::InputIsAPipe) {
+            ASSERT_EQ(mkfifo(scratch.Path("feedback/nextpass.in").c_str(), 0600), 0);
+        }
+        if (c.before == Before::MessageBlocked)
+            mkdir(scratch.Path("feedback/judgemessage.txt").c_str(), 0700);
+        bool cms = c.program == std::string(PROBE_CMS);
+        std::vector<std::string> args{input, "ans.txt", cms ? "out.txt" : "feedback"};
         harness::Run run =
             harness::RunProgram(c.program, args, scratch.Dir(), {harness::Stdin::FromPath, out});
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
-        EXPECT_EQ(run.err, c.err) << c.name;
-        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), c.judgeMessage) << c.name;
-        if (!c.blockedFile) {
-            EXPECT_EQ(scratch.Read("feedback/nextpass.in"), c.nextPass) << c.name;
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, c.err);
+        if (c.before != Before::MessageBlocked) {
+            EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), c.judgeMessage);
         }
+        bool readable = c.before != Before::InputIsADirectory && c.before != Before::InputIsAPipe;
+        if (readable) {
+            EXPECT_EQ(scratch.Read("feedback/nextpass.in"), c.nextPass);
+        }
+    }
+}
+
+TEST(NextPass, TheInputIsWrittenWholeWithItsLastLineEnded)
+{
+    // Past the comment's bound, which the next pass's input never meets.
+    const std::string huge(200 * 1024, 'h');
+    for (const std::string& word : {std::string("abc"), huge}) {
+        harness::Scratch scratch;
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        scratch.Write("in.txt", "nextpass " + word);
+        scratch.Write("ans.txt", "");
+        std::string out = scratch.Write("out.txt", "");
+        harness::Run run = harness::RunProgram(PROBE_ICPC, {"in.txt", "ans.txt", "feedback"},
+                                               scratch.Dir(), {harness::Stdin::FromPath, out});
+        EXPECT_EQ(run.exitCode, 42) << word.size();
+        EXPECT_EQ(scratch.Read("feedback/nextpass.in"), word + "\n") << word.size();
     }
 }
 
