@@ -144,7 +144,7 @@ TEST(Interactors, WithoutAContestant)
         harness::Scratch scratch;
         scratch.Write("in.txt", c.input);
         scratch.Write("ans.txt", "42\n");
-        std::filesystem::create_directory(std::filesystem::u8path(scratch.Path("feedback")));
+        std::filesystem::create_directory(harness::Utf8Path(scratch.Path("feedback")));
         harness::Run run =
             harness::RunProgram(c.program, {"in.txt", "ans.txt", "feedback"}, scratch.Dir());
         EXPECT_EQ(run.exitCode, 43) << c.program;

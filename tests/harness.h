@@ -116,6 +116,13 @@ private:
     bool finished_ = false;
 };
 
+// For a program started apart from Process, as the interactions start two
+// that talk to each other: its argv, made before the fork, since the child
+// may call nothing but system calls; and, in the child, the signals as
+// Process leaves them, whatever the test process has set.
+std::vector<char*> Argv(const std::string& program, const std::vector<std::string>& args);
+void ResetSignals(bool ignoreFileSizeSignal);
+
 // Starts a program as `launch` tells and waits for it.
 Run RunProgram(const Launch& launch);
 

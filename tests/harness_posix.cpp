@@ -17,15 +17,6 @@ namespace harness {
 
 namespace {
 
-std::vector<char*> Argv(const std::string& program, const std::vector<std::string>& args)
-{
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    return argv;
-}
-
 void MakePipe(int ends[2])
 {
     if (pipe(ends) != 0)
@@ -102,15 +93,7 @@ bool SetLimit(int resource, const std::optional<std::uint64_t>& bytes)
         if (closeAfter[i] > STDERR_FILENO)
             close(closeAfter[i]);
 
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGPIPE, &action, nullptr);
-    action.sa_handler = launch.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL;
-    sigaction(SIGXFSZ, &action, nullptr);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
+    ResetSignals(launch.ignoreFileSizeSignal);
     if (!SetLimit(RLIMIT_AS, launch.addressSpace) || !SetLimit(RLIMIT_FSIZE, launch.fileSize))
         _exit(127);
     execv(argv[0], argv);
@@ -118,6 +101,28 @@ bool SetLimit(int resource, const std::optional<std::uint64_t>& bytes)
 }
 
 }  // namespace
+
+std::vector<char*> Argv(const std::string& program, const std::vector<std::string>& args)
+{
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+void ResetSignals(bool ignoreFileSizeSignal)
+{
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
+    action.sa_handler = ignoreFileSizeSignal ? SIG_IGN : SIG_DFL;
+    sigaction(SIGXFSZ, &action, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
 
 Process::Process(const Launch& launch)
 {

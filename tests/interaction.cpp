@@ -1,5 +1,7 @@
 #include "interaction.h"
 
+#include "harness.h"
+
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -55,10 +57,7 @@ int Pipe(int ends[2])
 Child Start(const Party& party, const std::string& dir, const std::vector<Step>& steps,
             bool captureOut, Ending& ending)
 {
-    std::vector<char*> argv{const_cast<char*>(party.program.c_str())};
-    for (const std::string& arg : party.args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = Argv(party.program, party.args);
     int out[2] = {-1, -1}, err[2];
     if ((captureOut && Pipe(out) != 0) || Pipe(err) != 0)
         throw std::runtime_error("pipe");
@@ -80,6 +79,7 @@ Child Start(const Party& party, const std::string& dir, const std::vector<Step>&
         if (captureOut)
             dup2(out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
+        ResetSignals(false);
         execv(argv[0], argv.data());
         _exit(127);
     }
