@@ -307,6 +307,10 @@ TEST(InteractiveCommandLines, AreFailsOnStandardError)
          {"from_user"},
          usage + "<FIFO-FROM-CONTESTANT> <FIFO-TO-CONTESTANT> < <INPUT-FILE>\n"},
         {GUESS_CMS, {"a", "b", "c", "d"}, "FAIL One contestant process is supported, not 2\n"},
+        // The jury's own mistake decides before any file is looked at.
+        {GUESS_ICPC,
+         {"missing.txt", "ans.txt", "feedback", "x"},
+         "FAIL Unexpected extra argument: x\n"},
         // CMS makes the named pipes: anything else there is its fault.
         {GUESS_CMS, {"in.txt", "in.txt"}, "FAIL Can not open file in.txt\n"},
     };

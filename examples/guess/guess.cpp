@@ -141,8 +141,7 @@ int ReadGuess(int number)
 
 int main(int argc, char* argv[])
 {
-    StartUp(argc, argv, Convention::GUESS_CONVENTION);
-    RefuseExtraArguments();
+    StartUp(argc, argv, Convention::GUESS_CONVENTION, RefuseExtraArguments);
     Secret secret = Secret::Read();
     for (int number = 1;; ++number) {
         if (outputStream.AtEnd())

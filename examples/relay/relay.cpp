@@ -63,8 +63,7 @@ std::string ReadLineOf(const CharSet& allowed, std::size_t longest, const std::s
 
 int main(int argc, char* argv[])
 {
-    StartUp(argc, argv, Convention::RELAY_CONVENTION);
-    RefuseExtraArguments();
+    StartUp(argc, argv, Convention::RELAY_CONVENTION, RefuseExtraArguments);
     std::string pass = inputStream.ReadToken(Blanks, Blanks);
     const std::string number = ReadJuryWord(answerStream, digits, longestNumber, "a number");
     if (pass == "encode") {
