@@ -152,6 +152,29 @@ private:
 
 std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::string_view what)
 {
+    // The usual token, a short integer in range that ends in this block,
+    // goes straight through the buffer; anything else takes the long way.
+    if (!AtEnd()) {
+        const unsigned char* p = next_ - 1;
+        while (p < end_ && IsBlank(*p))
+            ++p;
+        bool negative = p < end_ && *p == '-';
+        const unsigned char* digits = p + negative;
+        const unsigned char* q = digits;
+        std::uint64_t magnitude = 0;
+        // 18 digits fit in 63 bits.
+        for (unsigned digit; q < end_ && q - digits < 18 && (digit = *q - 48u) < 10; ++q)
+            magnitude = magnitude * 10 + digit;
+        bool plain = q < end_ && IsBlank(*q) && q > digits && (*digits != '0' || q == digits + 1) &&
+                     !(negative && magnitude == 0);
+        std::int64_t value = static_cast<std::int64_t>(magnitude);
+        value = negative ? -value : value;
+        if (plain && value >= min && value <= max) {
+            current_ = *q;
+            next_ = q + 1;
+            return value;
+        }
+    }
     SkipChars(Blanks);
     if (AtEnd())
         ReportEndOfFile(*this, "an integer", what);
@@ -189,6 +212,25 @@ std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::stri
 
 double InStream::ReadReal(double min, double max, std::string_view what)
 {
+    // The usual token, one in range that ends in this block, goes straight
+    // through the buffer.
+    if (!AtEnd()) {
+        const unsigned char* p = next_ - 1;
+        while (p < end_ && IsBlank(*p))
+            ++p;
+        const unsigned char* q = p;
+        while (q < end_ && !IsBlank(*q))
+            ++q;
+        if (q < end_) {
+            std::optional<double> value = ParseReal(std::string_view(
+                reinterpret_cast<const char*>(p), static_cast<std::size_t>(q - p)));
+            if (value && !std::isinf(*value) && *value >= min && *value <= max) {
+                current_ = *q;
+                next_ = q + 1;
+                return *value;
+            }
+        }
+    }
     SkipChars(Blanks);
     if (AtEnd())
         ReportEndOfFile(*this, "a real number", what);
