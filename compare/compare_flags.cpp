@@ -1,0 +1,329 @@
+// The comparison under the default validator's flags. The tokens and the
+// ends are ours, as without flags; the flags decide when two tokens agree
+// and whether the blanks between them count.
+//
+// Where both files hold the same bytes, whole blocks are passed at once up
+// to the last blank they share, and only their tokens are counted: the same
+// bytes agree under every flag. Elsewhere the tokens are taken a pair at a
+// time, straight from the buffers when both lie there whole, and otherwise
+// a piece at a time, so that no token is ever held.
+#include "compare_flags.h"
+
+#include "block_scan.h"
+
+#include <quelvar/quelvar.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+using namespace quelvar;
+
+namespace {
+
+bool IsBlank(unsigned char byte)
+{
+    return byte == ' ' || byte == '\n' || byte == '\r' || byte == '\t';
+}
+
+const unsigned char* Bytes(std::string_view text)
+{
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+std::size_t TokenLength(std::string_view bytes)
+{
+    std::size_t length = 0;
+    while (length < bytes.size() && !IsBlank(static_cast<unsigned char>(bytes[length])))
+        ++length;
+    return length;
+}
+
+// As much of a token as a message shows: its first 20 bytes, and "..." when
+// there are more.
+class TokenHead {
+public:
+    void Add(std::string_view bytes)
+    {
+        std::size_t taken = std::min(bytes.size(), sizeof bytes_ - size_);
+        std::memcpy(bytes_ + size_, bytes.data(), taken);
+        size_ += taken;
+    }
+    std::string Shown() const
+    {
+        if (size_ < sizeof bytes_)
+            return std::string(bytes_, size_);
+        return std::string(bytes_, shown) + "...";
+    }
+
+private:
+    static constexpr std::size_t shown = 20;
+    char bytes_[shown + 1] = {};
+    std::size_t size_ = 0;
+};
+
+std::string Decimal(double value)
+{
+    char text[32];
+    auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
+}
+
+std::string Exact(double value)
+{
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
+}
+
+// What a stream holds where a run of blanks should go on or stop.
+std::string Described(const InStream& stream)
+{
+    if (stream.AtEnd())
+        return "the end";
+    switch (stream.Current()) {
+    case ' ':
+        return "a space";
+    case '\t':
+        return "a tab";
+    case '\n':
+        return "a line feed";
+    case '\r':
+        return "a carriage return";
+    default:
+        return "a token";
+    }
+}
+
+class FlagComparison {
+public:
+    explicit FlagComparison(const ValidatorFlags& flags) : flags_(flags) {}
+
+    [[noreturn]] void Run()
+    {
+        for (;;)
+            if (!SkipIdentical())
+                NextPair();
+    }
+
+private:
+    bool SkipIdentical();
+    void NextPair();
+    void CompareBlanks();
+    void CompareTokens();
+    void CompareInPieces(std::uint64_t answerStart, std::uint64_t outputStart);
+    bool TextAgrees(std::string_view answer, std::string_view output) const;
+    bool NumbersAgree(std::optional<double> expected, std::optional<double> found) const;
+    [[noreturn]] void ReportTokens(std::uint64_t answerStart, std::uint64_t outputStart,
+                                   const TokenHead& expected, const TokenHead& found,
+                                   std::optional<double> expectedValue,
+                                   std::optional<double> foundValue) const;
+    std::string Lines(std::uint64_t answerAt, std::uint64_t outputAt) const;
+
+    ValidatorFlags flags_;
+    // The tokens of the answer passed so far, 64 bits as without flags.
+    std::uint64_t count_ = 0;
+};
+
+// Passes the bytes that both blocks hold alike up to, and with, the last
+// blank among them; false when there is no such blank. Both streams stand
+// between tokens before and after.
+bool FlagComparison::SkipIdentical()
+{
+    std::string_view answer = answerStream.Peek();
+    std::string_view output = outputStream.Peek();
+    std::size_t both = std::min(answer.size(), output.size());
+    if (both == 0)
+        return false;
+    std::size_t same = CommonPrefix(Bytes(answer), Bytes(output), both);
+    std::size_t passed = same - TrailingTokenLength(Bytes(answer), same);
+    if (passed == 0)
+        return false;
+    count_ += CountTokenStarts(Bytes(answer), passed, true);
+    answerStream.Consume(passed);
+    outputStream.Consume(passed);
+    return true;
+}
+
+// The blanks before the next pair of tokens, then the pair, or the end.
+void FlagComparison::NextPair()
+{
+    if (flags_.spaceChangeSensitive) {
+        CompareBlanks();
+    } else {
+        answerStream.SkipChars(Blanks);
+        outputStream.SkipChars(Blanks);
+    }
+    bool answerEnded = answerStream.AtEnd();
+    bool outputEnded = outputStream.AtEnd();
+    if (answerEnded && outputEnded)
+        ReportVerdict(Accepted, std::to_string(count_));
+    if (answerEnded)
+        ReportVerdict(WrongAnswer,
+                      "file too long: the output goes on after token " + std::to_string(count_) +
+                          " (line " +
+                          std::to_string(outputStream.PlaceOf(outputStream.Position()).line) +
+                          " in the output)");
+    if (outputEnded)
+        ReportVerdict(WrongAnswer,
+                      "file too short: the output ends before token " + std::to_string(count_ + 1) +
+                          " (line " +
+                          std::to_string(answerStream.PlaceOf(answerStream.Position()).line) +
+                          " in the answer)");
+    ++count_;
+    CompareTokens();
+}
+
+// Both runs of blanks byte for byte, up to the next tokens or the ends.
+void FlagComparison::CompareBlanks()
+{
+    for (;;) {
+        bool answerBlank = IsBlank(answerStream.Current());
+        bool outputBlank = IsBlank(outputStream.Current());
+        if (!answerBlank && !outputBlank)
+            return;
+        if (answerBlank && outputBlank && answerStream.Current() == outputStream.Current()) {
+            answerStream.Advance();
+            outputStream.Advance();
+            continue;
+        }
+        std::string which = count_ == 0 ? "the blanks before the first token"
+                                        : "the blanks after token " + std::to_string(count_);
+        ReportVerdict(WrongAnswer, which + " differ" +
+                                       Lines(answerStream.Position(), outputStream.Position()) +
+                                       ": expected " + Described(answerStream) + ", found " +
+                                       Described(outputStream));
+    }
+}
+
+bool FlagComparison::TextAgrees(std::string_view answer, std::string_view output) const
+{
+    if (answer.size() != output.size())
+        return false;
+    std::size_t size = answer.size();
+    // Within a token there are no blanks, so bytes alike are the same
+    // bytes but for the case of letters.
+    return flags_.caseSensitive ? CommonPrefix(Bytes(answer), Bytes(output), size) == size
+                                : AlikePrefix(Bytes(answer), Bytes(output), size) == size;
+}
+
+bool FlagComparison::NumbersAgree(std::optional<double> expected, std::optional<double> found) const
+{
+    return expected && found &&
+           WithinTolerance(*expected, *found, flags_.absolute, flags_.relative);
+}
+
+// Both streams stand at the first bytes of pair count_.
+void FlagComparison::CompareTokens()
+{
+    const std::uint64_t answerStart = answerStream.Position();
+    const std::uint64_t outputStart = outputStream.Position();
+    std::string_view answer = answerStream.Peek();
+    std::string_view output = outputStream.Peek();
+    std::size_t answerLength = TokenLength(answer);
+    std::size_t outputLength = TokenLength(output);
+    if (answerLength == answer.size() || outputLength == output.size()) {
+        CompareInPieces(answerStart, outputStart);
+        return;
+    }
+    // The usual case: both tokens whole in their blocks.
+    std::string_view expected = answer.substr(0, answerLength);
+    std::string_view found = output.substr(0, outputLength);
+    if (!TextAgrees(expected, found)) {
+        std::optional<double> expectedValue, foundValue;
+        if (flags_.reals && (expectedValue = ParseReal(expected)))
+            foundValue = ParseReal(found);
+        if (!expectedValue || !NumbersAgree(expectedValue, foundValue)) {
+            TokenHead expectedHead, foundHead;
+            expectedHead.Add(expected);
+            foundHead.Add(found);
+            ReportTokens(answerStart, outputStart, expectedHead, foundHead, expectedValue,
+                         foundValue);
+        }
+    }
+    answerStream.Consume(answerLength);
+    outputStream.Consume(outputLength);
+}
+
+// The pair a piece at a time, both tokens in step while both go on: their
+// text compared piece by piece, their numbers read as they pass.
+void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t outputStart)
+{
+    TokenHead expectedHead, foundHead;
+    RealScanner expectedReal, foundReal;
+    bool textAgrees = true;
+    for (;;) {
+        std::string_view answer = answerStream.Peek();
+        std::string_view output = outputStream.Peek();
+        std::size_t answerLength = TokenLength(answer);
+        std::size_t outputLength = TokenLength(output);
+        if (answerLength == 0 && outputLength == 0)
+            break;
+        // Where one token has ended, the other is read on alone.
+        std::size_t step = std::min(answerLength, outputLength);
+        if (step == 0) {
+            textAgrees = false;
+            step = std::max(answerLength, outputLength);
+        }
+        std::size_t answerStep = std::min(step, answerLength);
+        std::size_t outputStep = std::min(step, outputLength);
+        std::string_view expected = answer.substr(0, answerStep);
+        std::string_view found = output.substr(0, outputStep);
+        textAgrees = textAgrees && TextAgrees(expected, found);
+        expectedHead.Add(expected);
+        foundHead.Add(found);
+        if (flags_.reals) {
+            expectedReal.Feed(expected);
+            foundReal.Feed(found);
+        }
+        answerStream.Consume(answerStep);
+        outputStream.Consume(outputStep);
+    }
+    if (textAgrees)
+        return;
+    std::optional<double> expectedValue, foundValue;
+    if (flags_.reals && (expectedValue = expectedReal.Finish()))
+        foundValue = foundReal.Finish();
+    if (!expectedValue || !NumbersAgree(expectedValue, foundValue))
+        ReportTokens(answerStart, outputStart, expectedHead, foundHead, expectedValue, foundValue);
+}
+
+std::string FlagComparison::Lines(std::uint64_t answerAt, std::uint64_t outputAt) const
+{
+    return " (line " + std::to_string(outputStream.PlaceOf(outputAt).line) +
+           " in the output, line " + std::to_string(answerStream.PlaceOf(answerAt).line) +
+           " in the answer)";
+}
+
+// "token 3 (line 2 in the output, line 2 in the answer): expected 1.5,
+// found 1.6, absolute error 0.1 (tolerance 1e-06), relative error
+// 0.0666667 (tolerance 1e-06)"
+void FlagComparison::ReportTokens(std::uint64_t answerStart, std::uint64_t outputStart,
+                                  const TokenHead& expected, const TokenHead& found,
+                                  std::optional<double> expectedValue,
+                                  std::optional<double> foundValue) const
+{
+    std::string comment = "token " + std::to_string(count_) + Lines(answerStart, outputStart) +
+                          ": expected " + expected.Shown() + ", found " + found.Shown();
+    if (expectedValue && !foundValue) {
+        comment += ", which is no real number";
+    } else if (expectedValue) {
+        double error = std::fabs(*expectedValue - *foundValue);
+        comment += ", absolute error " + Decimal(error) + " (tolerance " + Exact(flags_.absolute) +
+                   "), relative error " + Decimal(error / std::fabs(*expectedValue)) +
+                   " (tolerance " + Exact(flags_.relative) + ")";
+    }
+    ReportVerdict(WrongAnswer, comment);
+}
+
+}  // namespace
+
+void CompareWithFlags(const ValidatorFlags& flags)
+{
+    FlagComparison(flags).Run();
+}

@@ -1,0 +1,26 @@
+// The flags of the ICPC problem package format's default output validator,
+// given after compare-icpc's feedback directory.
+#ifndef QUELVAR_COMPARE_VALIDATOR_FLAGS_H
+#define QUELVAR_COMPARE_VALIDATOR_FLAGS_H
+
+#include <string>
+#include <vector>
+
+struct ValidatorFlags {
+    // case_sensitive: letters compare exactly.
+    bool caseSensitive = false;
+    // space_change_sensitive: the output holds the answer's blanks exactly.
+    bool spaceChangeSensitive = false;
+    // Any float_..._tolerance: where the answer's token is a real number,
+    // the output's must be one within the tolerances.
+    bool reals = false;
+    double absolute = 0;
+    double relative = 0;
+};
+
+// Reads the flags, in any order, a later one overriding an earlier one.
+// An unknown argument, or a tolerance that is missing, malformed or
+// negative, ends the run with Fail, naming it, and the usage.
+ValidatorFlags ParseValidatorFlags(const std::vector<std::string>& arguments);
+
+#endif
