@@ -212,6 +212,14 @@ bool FlagComparison::TextAgrees(std::string_view answer, std::string_view output
                                 : AlikePrefix(Bytes(answer), Bytes(output), size) == size;
 }
 
+// The answer's token as a real number to compare with; none when it is no
+// real number, or one beyond the doubles, which is compared as text: two
+// such tokens are both infinite, however far apart they are.
+std::optional<double> AsReal(std::optional<double> value)
+{
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
 bool FlagComparison::NumbersAgree(std::optional<double> expected, std::optional<double> found) const
 {
     return expected && found &&
@@ -236,7 +244,7 @@ void FlagComparison::CompareTokens()
     std::string_view found = output.substr(0, outputLength);
     if (!TextAgrees(expected, found)) {
         std::optional<double> expectedValue, foundValue;
-        if (flags_.reals && (expectedValue = ParseReal(expected)))
+        if (flags_.reals && (expectedValue = AsReal(ParseReal(expected))))
             foundValue = ParseReal(found);
         if (!expectedValue || !NumbersAgree(expectedValue, foundValue)) {
             TokenHead expectedHead, foundHead;
@@ -287,7 +295,7 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
     if (textAgrees)
         return;
     std::optional<double> expectedValue, foundValue;
-    if (flags_.reals && (expectedValue = expectedReal.Finish()))
+    if (flags_.reals && (expectedValue = AsReal(expectedReal.Finish())))
         foundValue = foundReal.Finish();
     if (!expectedValue || !NumbersAgree(expectedValue, foundValue))
         ReportTokens(answerStart, outputStart, expectedHead, foundHead, expectedValue, foundValue);
