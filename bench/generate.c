@@ -210,8 +210,8 @@ static unsigned long long Reals(unsigned long long bytes, Sink* answer, Sink* ou
     char text[32], changed[32];
     while (answer->written < bytes) {
         unsigned long long whole = Random() % 1000000, fraction = Random() % 1000000000;
-        int length = snprintf(text, sizeof text, "%s%llu.%09llu", Random() % 2 ? "-" : "", whole,
-                              fraction);
+        int length =
+            snprintf(text, sizeof text, "%s%llu.%09llu", Random() % 2 ? "-" : "", whole, fraction);
         memcpy(changed, text, (size_t)length);
         // 0 and 1, 2 and 3, ... trade places: one unit of the ninth decimal.
         changed[length - 1] = (char)(((changed[length - 1] - '0') ^ 1) + '0');

@@ -406,7 +406,8 @@ std::optional<double> ParseReal(std::string_view token);
 
 // The ICPC default validator's rule: true when |expected - found| is at most
 // `absolute` or at most `relative` times |expected|, and for equal values
-// (equal infinities too); false when either value is NaN.
+// (equal infinities too); false when either value is NaN, and for an
+// infinity against any other value.
 bool WithinTolerance(double expected, double found, double absolute, double relative);
 
 // ---- Conventions (convention.cpp) ------------------------------------------
