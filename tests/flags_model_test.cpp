@@ -1,7 +1,8 @@
 // A plain model of the default validator's flags against compare-icpc, on
 // seeded random answers and outputs made of numbers, words and blanks. The
-// model splits the files into runs of blanks and tokens, reads numbers with
-// a regular expression and the C library's strtod, and judges pair by pair.
+// model splits the files into runs of blanks and tokens, reads numbers by a
+// plain statement of their syntax and the C library's strtod, and judges
+// pair by pair.
 //
 // The cases come from a base seed, new on every run and printed; set
 // QUELVAR_FLAGS_MODEL_SEED to it to run the same cases again.
@@ -15,7 +16,6 @@
 #include <iostream>
 #include <optional>
 #include <random>
-#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -66,10 +66,39 @@ std::string Upper(std::string text)
     return text;
 }
 
+// The syntax as plainly as it can be said: sign, digits, point, digits
+// (one digit at least), then e, sign, digits (one at least).
+bool IsRealSyntax(const std::string& token)
+{
+    std::size_t i = 0, n = token.size();
+    auto digits = [&] {
+        std::size_t start = i;
+        while (i < n && token[i] >= '0' && token[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < n && (token[i] == '+' || token[i] == '-'))
+        ++i;
+    std::size_t count = digits();
+    if (i < n && token[i] == '.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0)
+        return false;
+    if (i < n && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < n && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
 std::optional<double> Real(const std::string& token)
 {
-    static const std::regex real(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
-    if (!std::regex_match(token, real))
+    if (!IsRealSyntax(token))
         return std::nullopt;
     return std::strtod(token.c_str(), nullptr);
 }

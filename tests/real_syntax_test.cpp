@@ -1,6 +1,6 @@
-// ParseReal and RealScanner against a plain statement of the syntax (a
-// regular expression) and the C library's correctly rounded strtod, and
-// WithinTolerance on its edges.
+// ParseReal and RealScanner against a plain statement of the syntax and
+// the C library's correctly rounded strtod, and WithinTolerance on its
+// edges.
 #include <quelvar/quelvar.h>
 
 #include <cmath>
@@ -9,15 +9,43 @@
 #include <limits>
 #include <optional>
 #include <random>
-#include <regex>
 #include <string>
 
 namespace {
 
+// The syntax as plainly as it can be said: sign, digits, point, digits
+// (one digit at least), then e, sign, digits (one at least).
+bool IsRealSyntax(const std::string& token)
+{
+    std::size_t i = 0, n = token.size();
+    auto digits = [&] {
+        std::size_t start = i;
+        while (i < n && token[i] >= '0' && token[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < n && (token[i] == '+' || token[i] == '-'))
+        ++i;
+    std::size_t count = digits();
+    if (i < n && token[i] == '.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0)
+        return false;
+    if (i < n && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < n && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
 std::optional<double> Expected(const std::string& token)
 {
-    static const std::regex real(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
-    if (!std::regex_match(token, real))
+    if (!IsRealSyntax(token))
         return std::nullopt;
     return std::strtod(token.c_str(), nullptr);
 }
