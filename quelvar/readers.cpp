@@ -1,7 +1,10 @@
 // The readers a checker needs: integers, reals and lines, with messages that
 // say what was expected, what was found and where.
+#include "digit_words.h"
+
 #include <quelvar/quelvar.h>
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -162,9 +165,17 @@ std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::stri
         const unsigned char* digits = p + negative;
         const unsigned char* q = digits;
         std::uint64_t magnitude = 0;
-        // 18 digits fit in 63 bits.
-        for (unsigned digit; q < end_ && q - digits < 18 && (digit = *q - 48u) < 10; ++q)
-            magnitude = magnitude * 10 + digit;
+#ifdef QUELVAR_DIGIT_WORDS
+        // Eight digits at a time where 16 bytes and the one after them are
+        // there to read; 15 digits at most, which fit in 63 bits.
+        if (end_ - digits > 16) {
+            int count = digit_words::Digits(digits, magnitude);
+            q = digits + (count < 16 ? count : 0);
+        } else
+#endif
+            // 18 digits fit in 63 bits.
+            for (unsigned digit; q < end_ && q - digits < 18 && (digit = *q - 48u) < 10; ++q)
+                magnitude = magnitude * 10 + digit;
         bool plain = q < end_ && IsBlank(*q) && q > digits && (*digits != '0' || q == digits + 1) &&
                      !(negative && magnitude == 0);
         std::int64_t value = static_cast<std::int64_t>(magnitude);
@@ -218,6 +229,37 @@ double InStream::ReadReal(double min, double max, std::string_view what)
         const unsigned char* p = next_ - 1;
         while (p < end_ && IsBlank(*p))
             ++p;
+#if defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0
+        // A plain decimal, eight digits at a time where the bytes are there
+        // to read: 15 digits at most, whose integer and power of ten are
+        // exact doubles, and one division rounds their quotient correctly.
+        if (end_ - p > 40) {
+            static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const unsigned char* digits = p + (*p == '-' || *p == '+');
+            std::uint64_t whole = 0, fraction = 0;
+            int wholeDigits = digit_words::Digits(digits, whole);
+            const unsigned char* q = digits + wholeDigits;
+            int fractionDigits = 0;
+            if (*q == '.') {
+                fractionDigits = digit_words::Digits(q + 1, fraction);
+                q += 1 + fractionDigits;
+            }
+            int count = wholeDigits + fractionDigits;
+            if (IsBlank(*q) && count > 0 && count <= 15) {
+                double scale = powers[fractionDigits];
+                double value =
+                    static_cast<double>(whole * static_cast<std::uint64_t>(scale) + fraction) /
+                    scale;
+                value = *p == '-' ? -value : value;
+                if (value >= min && value <= max) {
+                    current_ = *q;
+                    next_ = q + 1;
+                    return value;
+                }
+            }
+        }
+#endif
         const unsigned char* q = p;
         while (q < end_ && !IsBlank(*q))
             ++q;

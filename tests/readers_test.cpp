@@ -39,13 +39,24 @@ std::string CaseName(const testing::TestParamInfo<ReaderCase>& info)
 
 class Readers : public testing::TestWithParam<ReaderCase> {};
 
+// Each case also with blanks after the files' content, so that the usual
+// tokens take the readers' faster way, which needs bytes beyond the token;
+// lines would keep the blanks, so line cases run once.
 TEST_P(Readers, TakeTheirTokensAndSayWhatAndWhere)
 {
     const ReaderCase& c = GetParam();
-    harness::Verdict verdict =
-        harness::RunVerifier(READER_PROBE, {c.script, c.output, c.answer}, ResultForm::None);
-    EXPECT_EQ(verdict.out, c.console + " \r\n");
-    EXPECT_EQ(verdict.exitCode, c.exitCode);
+    const bool lines = c.script.find("line") != std::string::npos;
+    for (const std::string& padding : {std::string(), std::string(100, ' ')}) {
+        if (lines && !padding.empty())
+            continue;
+        auto padded = [&](const std::optional<std::string>& file) {
+            return file ? std::optional<std::string>(*file + padding) : std::nullopt;
+        };
+        harness::Verdict verdict = harness::RunVerifier(
+            READER_PROBE, {c.script, padded(c.output), padded(c.answer)}, ResultForm::None);
+        EXPECT_EQ(verdict.out, c.console + " \r\n") << padding.size() << " blanks after";
+        EXPECT_EQ(verdict.exitCode, c.exitCode) << padding.size() << " blanks after";
+    }
 }
 
 const std::string int64Bounds = "-9223372036854775808 9223372036854775807";
