@@ -35,10 +35,30 @@ const unsigned char* Bytes(std::string_view text)
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+// The length of the token at the start of `bytes`: up to the first blank,
+// or all of them. Eight bytes at a time where a little-endian word can be
+// loaded.
 std::size_t TokenLength(std::string_view bytes)
 {
-    std::size_t length = 0;
-    while (length < bytes.size() && !IsBlank(static_cast<unsigned char>(bytes[length])))
+    const unsigned char* p = Bytes(bytes);
+    std::size_t size = bytes.size(), length = 0;
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__BYTE_ORDER__) &&                        \
+    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    for (; length + 8 <= size; length += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + length, sizeof word);
+        // The lowest byte flagged in each test is a byte equal to that blank.
+        auto equal = [&](unsigned char blank) {
+            std::uint64_t x = word ^ (ones * blank);
+            return (x - ones) & ~x & highs;
+        };
+        std::uint64_t blanks = equal(' ') | equal('\n') | equal('\r') | equal('\t');
+        if (blanks != 0)
+            return length + static_cast<std::size_t>(__builtin_ctzll(blanks) >> 3);
+    }
+#endif
+    while (length < size && !IsBlank(p[length]))
         ++length;
     return length;
 }
@@ -268,6 +288,22 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
     for (;;) {
         std::string_view answer = answerStream.Peek();
         std::string_view output = outputStream.Peek();
+        // A long token that agrees so far, where no number is read, goes on
+        // as the same bytes do without flags, the blocks' common bytes
+        // passed at once when no blank lies among them.
+        if (textAgrees && !flags_.reals) {
+            std::size_t both = std::min(answer.size(), output.size());
+            std::size_t same = flags_.caseSensitive
+                                   ? CommonPrefix(Bytes(answer), Bytes(output), both)
+                                   : AlikePrefix(Bytes(answer), Bytes(output), both);
+            if (same > 0 && TrailingTokenLength(Bytes(answer), same) == same) {
+                expectedHead.Add(answer.substr(0, same));
+                foundHead.Add(output.substr(0, same));
+                answerStream.Consume(same);
+                outputStream.Consume(same);
+                continue;
+            }
+        }
         std::size_t answerLength = TokenLength(answer);
         std::size_t outputLength = TokenLength(output);
         if (answerLength == 0 && outputLength == 0)

@@ -66,6 +66,38 @@ inline int Digits(const unsigned char* bytes, std::uint64_t& value)
     return 8 + more;
 }
 
+// The bytes 2 + 16 + 1 + 16 from `bytes` that PlainDecimal may read.
+constexpr int plainDecimalReach = 35;
+
+// A decimal of up to 15 digits from `bytes`: an optional sign, digits and
+// an optional point with digits after it, one digit at least. True with its
+// value, and in `end` the first byte after it, when there is one; false
+// for anything else, to be read the long way. The digits and their power
+// of ten are exact doubles and one division rounds their quotient
+// correctly, where doubles are computed as doubles (FLT_EVAL_METHOD 0).
+inline bool PlainDecimal(const unsigned char* bytes, const unsigned char*& end, double& value)
+{
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const unsigned char* digits = bytes + (*bytes == '-' || *bytes == '+');
+    std::uint64_t whole = 0, fraction = 0;
+    int wholeDigits = Digits(digits, whole);
+    const unsigned char* at = digits + wholeDigits;
+    int fractionDigits = 0;
+    if (*at == '.') {
+        fractionDigits = Digits(at + 1, fraction);
+        at += 1 + fractionDigits;
+    }
+    int count = wholeDigits + fractionDigits;
+    if (count == 0 || count > 15)
+        return false;
+    double scale = powers[fractionDigits];
+    value = static_cast<double>(whole * static_cast<std::uint64_t>(scale) + fraction) / scale;
+    value = *bytes == '-' ? -value : value;
+    end = at;
+    return true;
+}
+
 }  // namespace quelvar::digit_words
 
 #endif

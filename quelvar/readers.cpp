@@ -231,45 +231,26 @@ double InStream::ReadReal(double min, double max, std::string_view what)
             ++p;
 #if defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0
         // A plain decimal, eight digits at a time where the bytes are there
-        // to read: 15 digits at most, whose integer and power of ten are
-        // exact doubles, and one division rounds their quotient correctly.
-        if (end_ - p > 40) {
-            static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            const unsigned char* digits = p + (*p == '-' || *p == '+');
-            std::uint64_t whole = 0, fraction = 0;
-            int wholeDigits = digit_words::Digits(digits, whole);
-            const unsigned char* q = digits + wholeDigits;
-            int fractionDigits = 0;
-            if (*q == '.') {
-                fractionDigits = digit_words::Digits(q + 1, fraction);
-                q += 1 + fractionDigits;
-            }
-            int count = wholeDigits + fractionDigits;
-            if (IsBlank(*q) && count > 0 && count <= 15) {
-                double scale = powers[fractionDigits];
-                double value =
-                    static_cast<double>(whole * static_cast<std::uint64_t>(scale) + fraction) /
-                    scale;
-                value = *p == '-' ? -value : value;
-                if (value >= min && value <= max) {
-                    current_ = *q;
-                    next_ = q + 1;
-                    return value;
-                }
-            }
+        // to read.
+        const unsigned char* q = nullptr;
+        double value = 0;
+        if (end_ - p > digit_words::plainDecimalReach && digit_words::PlainDecimal(p, q, value) &&
+            IsBlank(*q) && value >= min && value <= max) {
+            current_ = *q;
+            next_ = q + 1;
+            return value;
         }
 #endif
-        const unsigned char* q = p;
-        while (q < end_ && !IsBlank(*q))
-            ++q;
-        if (q < end_) {
-            std::optional<double> value = ParseReal(std::string_view(
-                reinterpret_cast<const char*>(p), static_cast<std::size_t>(q - p)));
-            if (value && !std::isinf(*value) && *value >= min && *value <= max) {
-                current_ = *q;
-                next_ = q + 1;
-                return *value;
+        const unsigned char* stop = p;
+        while (stop < end_ && !IsBlank(*stop))
+            ++stop;
+        if (stop < end_) {
+            std::optional<double> parsed = ParseReal(std::string_view(
+                reinterpret_cast<const char*>(p), static_cast<std::size_t>(stop - p)));
+            if (parsed && !std::isinf(*parsed) && *parsed >= min && *parsed <= max) {
+                current_ = *stop;
+                next_ = stop + 1;
+                return *parsed;
             }
         }
     }

@@ -1,11 +1,14 @@
 // Real numbers: the one syntax that ReadReal and compare-icpc take, read in
 // pieces of any size with constant memory.
+#include "digit_words.h"
+
 #include <quelvar/quelvar.h>
 
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -139,6 +142,18 @@ std::optional<double> RealScanner::Finish() const
 
 std::optional<double> ParseReal(std::string_view token)
 {
+#if defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0
+    // A short token goes to a copy with room behind it for words of
+    // digits; the zeros there are neither digits nor a point.
+    if (token.size() <= 24) {
+        unsigned char copy[24 + digit_words::plainDecimalReach] = {};
+        std::memcpy(copy, token.data(), token.size());
+        const unsigned char* end = nullptr;
+        double value = 0;
+        if (digit_words::PlainDecimal(copy, end, value) && end == copy + token.size())
+            return value;
+    }
+#endif
 #if FLT_EVAL_METHOD == 0
     // Up to 15 digits with at most 22 after the point: the digits as an
     // integer and the power of ten are both exact doubles, and one division
