@@ -37,7 +37,8 @@ public:
     void Add(std::string_view bytes)
     {
         std::size_t taken = std::min(bytes.size(), sizeof bytes_ - size_);
-        std::memcpy(bytes_ + size_, bytes.data(), taken);
+        if (taken > 0)
+            std::memcpy(bytes_ + size_, bytes.data(), taken);
         size_ += taken;
     }
     bool Full() const { return size_ == sizeof bytes_; }

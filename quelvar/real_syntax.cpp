@@ -147,7 +147,8 @@ std::optional<double> ParseReal(std::string_view token)
     // digits; the zeros there are neither digits nor a point.
     if (token.size() <= 24) {
         unsigned char copy[24 + digit_words::plainDecimalReach] = {};
-        std::memcpy(copy, token.data(), token.size());
+        if (!token.empty())
+            std::memcpy(copy, token.data(), token.size());
         const unsigned char* end = nullptr;
         double value = 0;
         if (digit_words::PlainDecimal(copy, end, value) && end == copy + token.size())
