@@ -151,8 +151,11 @@ private:
     std::uint64_t count_ = 0;
 };
 
+constexpr std::size_t minimumPassed = 64;
+
 // Passes the bytes that both blocks hold alike up to, and with, the last
-// blank among them; false when there is no such blank. Both streams stand
+// blank among them; false when there is no such blank, or too few bytes
+// to be worth passing so. Both streams stand
 // between tokens before and after.
 bool FlagComparison::SkipIdentical()
 {
@@ -163,7 +166,10 @@ bool FlagComparison::SkipIdentical()
         return false;
     std::size_t same = CommonPrefix(Bytes(answer), Bytes(output), both);
     std::size_t passed = same - TrailingTokenLength(Bytes(answer), same);
-    if (passed == 0)
+    // A few bytes alike, as before every pair of numbers that differ in
+    // their last digits, are left to the pair: passing them first would
+    // cost a second look at each pair.
+    if (passed < minimumPassed && passed < both)
         return false;
     count_ += CountTokenStarts(Bytes(answer), passed, true);
     answerStream.Consume(passed);
