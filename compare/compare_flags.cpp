@@ -296,14 +296,16 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
         std::string_view answer = answerStream.Peek();
         std::string_view output = outputStream.Peek();
         // A long token that agrees so far, where no number is read, goes on
-        // as the same bytes do without flags, the blocks' common bytes
-        // passed at once when no blank lies among them.
-        if (textAgrees && !flags_.reals) {
+        // as the same bytes do without flags: where the answer's block is
+        // all token, the bytes that both blocks hold alike are passed at
+        // once. The test costs the length of the block's last token alone.
+        if (textAgrees && !flags_.reals &&
+            TrailingTokenLength(Bytes(answer), answer.size()) == answer.size()) {
             std::size_t both = std::min(answer.size(), output.size());
             std::size_t same = flags_.caseSensitive
                                    ? CommonPrefix(Bytes(answer), Bytes(output), both)
                                    : AlikePrefix(Bytes(answer), Bytes(output), both);
-            if (same > 0 && TrailingTokenLength(Bytes(answer), same) == same) {
+            if (same > 0) {
                 expectedHead.Add(answer.substr(0, same));
                 foundHead.Add(output.substr(0, same));
                 answerStream.Consume(same);
