@@ -164,6 +164,10 @@ bool FlagComparison::SkipIdentical()
     std::size_t both = std::min(answer.size(), output.size());
     if (both == 0)
         return false;
+    // Blocks that differ within their first bytes are left to the pair at
+    // once, without a call to find how far they agree.
+    if (both >= minimumPassed && std::memcmp(answer.data(), output.data(), minimumPassed) != 0)
+        return false;
     std::size_t same = CommonPrefix(Bytes(answer), Bytes(output), both);
     std::size_t passed = same - TrailingTokenLength(Bytes(answer), same);
     // A few bytes alike, as before every pair of numbers that differ in

@@ -198,8 +198,8 @@ std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::stri
         std::size_t length = scan.Feed(bytes);
         std::string_view token = bytes.substr(0, length);
         if (length < bytes.size()) {
-            // The token ends in this block: the usual case, decided before
-            // moving past it, with nothing copied unless it is refused.
+            // The token ends in this block: decided before moving past it,
+            // with nothing copied unless it is refused.
             std::int64_t value = 0;
             if (!scan.Malformed() && scan.InRange(min, max, value)) {
                 Consume(length);
