@@ -98,6 +98,9 @@ void InStream::Begin()
     // Standard input may come at an offset other than 0, where positional
     // reads must start counting.
     bufferStart_ = canReadAgain_ ? QUELVAR_SYSTEM(Offset)(file_) : 0;
+    startOffset_ = bufferStart_;
+    passedLines_ = passedTokens_ = 0;
+    passedInToken_ = false;
     filled_ = 0;
     Refill();
 }
@@ -109,6 +112,9 @@ void InStream::Refill()
     current_ = EndMarker;
     if (finished_)
         return;
+    // The block is about to go: a pipe's places must be counted now.
+    if (!canReadAgain_)
+        CountPassed();
     std::ptrdiff_t count = QUELVAR_SYSTEM(Read)(file_, buffer_.get(), bufferSize);
     if (count < 0)
         Report(Fail, "Read error" + name_);
