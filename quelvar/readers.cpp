@@ -148,6 +148,91 @@ private:
     bool malformed_ = false;
 };
 
+// The readers' long ways, apart from their usual tokens' short ones, which
+// then need no room for what only these use.
+#if defined(__GNUC__) || defined(__clang__)
+#define QUELVAR_NOINLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define QUELVAR_NOINLINE __declspec(noinline)
+#else
+#define QUELVAR_NOINLINE
+#endif
+
+// Any integer token, in pieces, and every report.
+QUELVAR_NOINLINE std::int64_t ReadIntegerSlowly(InStream& stream, std::int64_t min,
+                                                std::int64_t max, std::string_view what)
+{
+    stream.SkipChars(Blanks);
+    if (stream.AtEnd())
+        ReportEndOfFile(stream, "an integer", what);
+    const std::uint64_t start = stream.Position();
+    IntegerScan scan;
+    TokenHead head;
+    for (;;) {
+        std::string_view bytes = stream.Peek();
+        std::size_t length = scan.Feed(bytes);
+        std::string_view token = bytes.substr(0, length);
+        if (length < bytes.size()) {
+            // The token ends in this block: decided before moving past it,
+            // with nothing copied unless it is refused.
+            std::int64_t value = 0;
+            if (!scan.Malformed() && scan.InRange(min, max, value)) {
+                stream.Consume(length);
+                return value;
+            }
+            head.Add(token);
+            break;
+        }
+        head.Add(token);
+        stream.Consume(length);
+        // A token that cannot be an integer is refused once it shows enough.
+        if (stream.AtEnd() || (scan.Malformed() && head.Full()))
+            break;
+    }
+    if (scan.Malformed())
+        ReportMalformed(stream, start, what, "an integer", head);
+    std::int64_t value = 0;
+    if (!scan.InRange(min, max, value))
+        ReportOutside(stream, start, what, head, std::to_string(min), std::to_string(max));
+    return value;
+}
+
+// Any real token, in pieces, and every report.
+QUELVAR_NOINLINE double ReadRealSlowly(InStream& stream, double min, double max,
+                                       std::string_view what)
+{
+    stream.SkipChars(Blanks);
+    if (stream.AtEnd())
+        ReportEndOfFile(stream, "a real number", what);
+    const std::uint64_t start = stream.Position();
+    std::string_view bytes = stream.Peek();
+    std::size_t length = TokenLength(bytes);
+    std::optional<double> value;
+    TokenHead head;
+    if (length < bytes.size()) {
+        value = ParseReal(bytes.substr(0, length));
+        head.Add(bytes.substr(0, length));
+        if (!value)
+            ReportMalformed(stream, start, what, "a real number", head);
+        stream.Consume(length);
+    } else {
+        // A token that runs to the end of the block, and maybe far beyond.
+        RealScanner scanner;
+        for (; !stream.AtEnd() && !IsBlank(stream.Current()); bytes = stream.Peek()) {
+            length = TokenLength(bytes);
+            scanner.Feed(bytes.substr(0, length));
+            head.Add(bytes.substr(0, length));
+            stream.Consume(length);
+        }
+        value = scanner.Finish();
+        if (!value)
+            ReportMalformed(stream, start, what, "a real number", head);
+    }
+    if (std::isinf(*value) || !(*value >= min && *value <= max))
+        ReportOutside(stream, start, what, head, Decimal(min), Decimal(max));
+    return *value;
+}
+
 }  // namespace
 
 std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::string_view what)
@@ -183,39 +268,7 @@ std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::stri
             return value;
         }
     }
-    SkipChars(Blanks);
-    if (AtEnd())
-        ReportEndOfFile(*this, "an integer", what);
-    const std::uint64_t start = Position();
-    IntegerScan scan;
-    TokenHead head;
-    for (;;) {
-        std::string_view bytes = Peek();
-        std::size_t length = scan.Feed(bytes);
-        std::string_view token = bytes.substr(0, length);
-        if (length < bytes.size()) {
-            // The token ends in this block: decided before moving past it,
-            // with nothing copied unless it is refused.
-            std::int64_t value = 0;
-            if (!scan.Malformed() && scan.InRange(min, max, value)) {
-                Consume(length);
-                return value;
-            }
-            head.Add(token);
-            break;
-        }
-        head.Add(token);
-        Consume(length);
-        // A token that cannot be an integer is refused once it shows enough.
-        if (AtEnd() || (scan.Malformed() && head.Full()))
-            break;
-    }
-    if (scan.Malformed())
-        ReportMalformed(*this, start, what, "an integer", head);
-    std::int64_t value = 0;
-    if (!scan.InRange(min, max, value))
-        ReportOutside(*this, start, what, head, std::to_string(min), std::to_string(max));
-    return value;
+    return ReadIntegerSlowly(*this, min, max, what);
 }
 
 double InStream::ReadReal(double min, double max, std::string_view what)
@@ -251,36 +304,7 @@ double InStream::ReadReal(double min, double max, std::string_view what)
             }
         }
     }
-    SkipChars(Blanks);
-    if (AtEnd())
-        ReportEndOfFile(*this, "a real number", what);
-    const std::uint64_t start = Position();
-    std::string_view bytes = Peek();
-    std::size_t length = TokenLength(bytes);
-    std::optional<double> value;
-    TokenHead head;
-    if (length < bytes.size()) {
-        value = ParseReal(bytes.substr(0, length));
-        head.Add(bytes.substr(0, length));
-        if (!value)
-            ReportMalformed(*this, start, what, "a real number", head);
-        Consume(length);
-    } else {
-        // A token that runs to the end of the block, and maybe far beyond.
-        RealScanner scanner;
-        for (; !AtEnd() && !IsBlank(Current()); bytes = Peek()) {
-            length = TokenLength(bytes);
-            scanner.Feed(bytes.substr(0, length));
-            head.Add(bytes.substr(0, length));
-            Consume(length);
-        }
-        value = scanner.Finish();
-        if (!value)
-            ReportMalformed(*this, start, what, "a real number", head);
-    }
-    if (std::isinf(*value) || !(*value >= min && *value <= max))
-        ReportOutside(*this, start, what, head, Decimal(min), Decimal(max));
-    return *value;
+    return ReadRealSlowly(*this, min, max, what);
 }
 
 std::string InStream::ReadLine()
