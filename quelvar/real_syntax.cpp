@@ -5,9 +5,9 @@
 #include <quelvar/quelvar.h>
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -125,18 +125,18 @@ std::optional<double> RealScanner::Finish() const
         return zero;
     // The digits kept, and a 1 behind them for dropped ones that were not
     // all 0: no value halfway between two doubles has as many digits, so
-    // the rounding is that of the whole token.
-    std::string text = "0.";
-    text.append(digits_, static_cast<std::size_t>(digitCount_));
+    // the rounding is that of the whole token. They are written as an
+    // integer times a power of ten: without a point, the C library reads
+    // them alike in every locale, and it rounds correctly, overflow to an
+    // infinity and underflow to 0 or a subnormal included. Not every
+    // standard library has from_chars for doubles.
+    std::string text(digits_, static_cast<std::size_t>(digitCount_));
     if (droppedNonZero_)
         text += '1';
+    const std::int64_t digitsWritten = static_cast<std::int64_t>(text.size());
     text += 'e';
-    text += std::to_string(place);
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range)
-        return place > 0 ? infinity : zero;
-    (void)end;
+    text += std::to_string(place - digitsWritten);
+    double value = std::strtod(text.c_str(), nullptr);
     return negative_ ? -value : value;
 }
 

@@ -14,6 +14,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using namespace quelvar;
@@ -41,14 +42,25 @@ InStream& Stream()
     ReportVerdict(Fail, "probe: no stream " + name);
 }
 
-template <typename Number> Number Bound()
+std::int64_t IntegerBound()
 {
     std::string word = Word();
-    Number value{};
+    std::int64_t value = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size())
         ReportVerdict(Fail, "probe: no bound " + word);
     return value;
+}
+
+// Not every standard library has from_chars for doubles; the library's own
+// syntax serves.
+double RealBound()
+{
+    std::string word = Word();
+    std::optional<double> value = ParseReal(word);
+    if (!value)
+        ReportVerdict(Fail, "probe: no bound " + word);
+    return *value;
 }
 
 std::string What()
@@ -73,13 +85,13 @@ int main(int argc, char* argv[])
     while (!inputStream.AtEndAfterBlanks()) {
         std::string command = Word();
         if (command == "int") {
-            auto min = Bound<std::int64_t>();
-            auto max = Bound<std::int64_t>();
+            std::int64_t min = IntegerBound();
+            std::int64_t max = IntegerBound();
             std::string what = What();
             log += "[" + std::to_string(Stream().ReadInteger(min, max, what)) + "]";
         } else if (command == "real") {
-            auto min = Bound<double>();
-            auto max = Bound<double>();
+            double min = RealBound();
+            double max = RealBound();
             std::string what = What();
             log += "[" + Shortest(Stream().ReadReal(min, max, what)) + "]";
         } else if (command == "line") {
