@@ -239,6 +239,23 @@ TEST(Examples, RunUnderTheCmsConvention)
         EXPECT_EQ(run.err, c.err) << c.output;
     }
 }
+
+// Neither checker has settings: an argument beyond the fixed ones is the
+// jury's mistake, told before the missing output is looked at.
+TEST(Examples, RefuseSettingsBeforeTheFiles)
+{
+    for (const char* program : {REAL_TOLERANCE_CMS, SHORTEST_PATH_CMS}) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("ans.txt", "1\n");
+        harness::Run run =
+            harness::RunProgram(program, {"in.txt", "ans.txt", "out.txt", "float_tolerance"},
+                                scratch.Dir(), harness::Stdin{});
+        EXPECT_EQ(run.exitCode, 1) << program;
+        EXPECT_EQ(run.out, "") << program;
+        EXPECT_EQ(run.err, "FAIL Unexpected extra argument: float_tolerance\n") << program;
+    }
+}
 #endif
 
 }  // namespace

@@ -34,8 +34,9 @@ std::string Shown(double value)
 
 int main(int argc, char* argv[])
 {
-    StartUp(argc, argv, Convention::CHECKER_CONVENTION);
-    RefuseExtraArguments();
+    // No settings: a problem that passes some is the jury's mistake, told
+    // before any file is read.
+    StartUp(argc, argv, Convention::CHECKER_CONVENTION, RefuseExtraArguments);
     std::uint64_t count = 0;
     while (!answerStream.AtEndAfterBlanks()) {
         ++count;

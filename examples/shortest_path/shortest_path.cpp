@@ -51,8 +51,9 @@ Graph ReadGraph()
 
 int main(int argc, char* argv[])
 {
-    StartUp(argc, argv, Convention::CHECKER_CONVENTION);
-    RefuseExtraArguments();
+    // No settings: a problem that passes some is the jury's mistake, told
+    // before any file is read.
+    StartUp(argc, argv, Convention::CHECKER_CONVENTION, RefuseExtraArguments);
     answerStream.RequireFile();
     Graph graph = ReadGraph();
     const std::int64_t n = graph.vertices;
