@@ -92,8 +92,11 @@ inline bool PlainDecimal(const unsigned char* bytes, const unsigned char*& end, 
     if (count == 0 || count > 15)
         return false;
     double scale = powers[fractionDigits];
-    value = static_cast<double>(whole * static_cast<std::uint64_t>(scale) + fraction) / scale;
-    value = *bytes == '-' ? -value : value;
+    // The sign by a product with 1 or -1, exact, and no branch on a sign
+    // that changes from token to token.
+    static constexpr double signs[] = {1, -1};
+    value = static_cast<double>(whole * static_cast<std::uint64_t>(scale) + fraction) / scale *
+            signs[*bytes == '-'];
     end = at;
     return true;
 }

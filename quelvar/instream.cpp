@@ -156,6 +156,13 @@ unsigned char InStream::Advance()
 
 void InStream::SkipChars(const CharSet& set)
 {
+    // The usual case between tokens: nothing to skip, or one byte.
+    if (AtEnd() || !set.Contains(current_))
+        return;
+    if (next_ < end_ && !set.Contains(*next_)) {
+        current_ = *next_++;
+        return;
+    }
     while (!AtEnd() && set.Contains(current_)) {
         const unsigned char* p =
             std::find_if_not(next_, end_, [&](unsigned char byte) { return set.Contains(byte); });

@@ -245,27 +245,39 @@ std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::stri
             ++p;
         bool negative = p < end_ && *p == '-';
         const unsigned char* digits = p + negative;
-        const unsigned char* q = digits;
         std::uint64_t magnitude = 0;
 #ifdef QUELVAR_DIGIT_WORDS
         // Eight digits at a time where 16 bytes and the one after them are
-        // there to read; 15 digits at most, which fit in 63 bits.
+        // there to read; 15 digits at most, which fit in 63 bits. The tests
+        // are taken together, with no branch on a sign or a digit.
         if (end_ - digits > 16) {
             int count = digit_words::Digits(digits, magnitude);
-            q = digits + (count < 16 ? count : 0);
+            const unsigned char* q = digits + count;
+            std::int64_t value = static_cast<std::int64_t>(magnitude);
+            value = negative ? -value : value;
+            bool plain = (count - 1u < 15u) & IsBlank(*q) & ((*digits != '0') | (count == 1)) &
+                         !(negative & (magnitude == 0)) & (value >= min) & (value <= max);
+            if (plain) {
+                current_ = *q;
+                next_ = q + 1;
+                return value;
+            }
         } else
 #endif
+        {
+            const unsigned char* q = digits;
             // 18 digits fit in 63 bits.
             for (unsigned digit; q < end_ && q - digits < 18 && (digit = *q - 48u) < 10; ++q)
                 magnitude = magnitude * 10 + digit;
-        bool plain = q < end_ && IsBlank(*q) && q > digits && (*digits != '0' || q == digits + 1) &&
-                     !(negative && magnitude == 0);
-        std::int64_t value = static_cast<std::int64_t>(magnitude);
-        value = negative ? -value : value;
-        if (plain && value >= min && value <= max) {
-            current_ = *q;
-            next_ = q + 1;
-            return value;
+            bool plain = q < end_ && IsBlank(*q) && q > digits &&
+                         (*digits != '0' || q == digits + 1) && !(negative && magnitude == 0);
+            std::int64_t value = static_cast<std::int64_t>(magnitude);
+            value = negative ? -value : value;
+            if (plain && value >= min && value <= max) {
+                current_ = *q;
+                next_ = q + 1;
+                return value;
+            }
         }
     }
     return ReadIntegerSlowly(*this, min, max, what);

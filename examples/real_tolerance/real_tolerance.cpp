@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 using namespace quelvar;
 
@@ -40,7 +41,12 @@ int main(int argc, char* argv[])
     std::uint64_t count = 0;
     while (!answerStream.AtEndAfterBlanks()) {
         ++count;
-        const std::string what = "x[" + std::to_string(count) + "]";
+        // The name for messages, written in place: no string is built for
+        // a number that is read well.
+        char name[32] = "x[";
+        char* close = std::to_chars(name + 2, name + sizeof name - 1, count).ptr;
+        *close = ']';
+        const std::string_view what(name, static_cast<std::size_t>(close + 1 - name));
         double expected = answerStream.ReadReal(-largest, largest, what);
         outputStream.SkipChars(Blanks);
         std::uint64_t at = outputStream.Position();
@@ -48,9 +54,9 @@ int main(int argc, char* argv[])
         if (!WithinTolerance(expected, found, tolerance, tolerance)) {
             double error = std::fabs(expected - found);
             Place place = outputStream.PlaceOf(at);
-            ReportVerdict(WrongAnswer, what + ": expected " + Shown(expected) + ", found " +
-                                           Shown(found) + ", error " + Shown(error) + " (line " +
-                                           std::to_string(place.line) + ")");
+            ReportVerdict(WrongAnswer, std::string(what) + ": expected " + Shown(expected) +
+                                           ", found " + Shown(found) + ", error " + Shown(error) +
+                                           " (line " + std::to_string(place.line) + ")");
         }
     }
     ReportVerdict(Accepted, std::to_string(count) + " numbers");
