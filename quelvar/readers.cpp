@@ -255,8 +255,9 @@ std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::stri
             const unsigned char* q = digits + count;
             std::int64_t value = static_cast<std::int64_t>(magnitude);
             value = negative ? -value : value;
-            bool plain = (count - 1u < 15u) & IsBlank(*q) & ((*digits != '0') | (count == 1)) &
-                         !(negative & (magnitude == 0)) & (value >= min) & (value <= max);
+            bool plain = (static_cast<unsigned>(count) - 1u < 15u) & IsBlank(*q) &
+                         ((*digits != '0') | (count == 1)) & !(negative & (magnitude == 0)) &
+                         (value >= min) & (value <= max);
             if (plain) {
                 current_ = *q;
                 next_ = q + 1;
