@@ -11,10 +11,12 @@
 
 #include "block_scan.h"
 #include "byte_classes.h"
+#include "digit_words.h"
 
 #include <quelvar/quelvar.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -258,10 +260,31 @@ bool FlagComparison::NumbersAgree(std::optional<double> expected, std::optional<
 // Both streams stand at the first bytes of pair count_.
 void FlagComparison::CompareTokens()
 {
-    const std::uint64_t answerStart = answerStream.Position();
-    const std::uint64_t outputStart = outputStream.Position();
     std::string_view answer = answerStream.Peek();
     std::string_view output = outputStream.Peek();
+#if defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0
+    // The usual pair under a tolerance: two plain decimals, each read in
+    // one pass straight from its block, which ParseReal reads to the same
+    // values. Such a token holds no letter, so two alike are the same
+    // bytes, the same value and within any tolerance: the pair agrees
+    // exactly when the values are within the tolerances. Anything else,
+    // and every refusal, takes the way below.
+    if (flags_.reals && answer.size() > digit_words::plainDecimalReach &&
+        output.size() > digit_words::plainDecimalReach) {
+        const unsigned char *answerEnd = nullptr, *outputEnd = nullptr;
+        double expected = 0, found = 0;
+        if (digit_words::PlainDecimal(Bytes(answer), answerEnd, expected) &&
+            digit_words::PlainDecimal(Bytes(output), outputEnd, found) && IsBlank(*answerEnd) &&
+            IsBlank(*outputEnd) &&
+            WithinTolerance(expected, found, flags_.absolute, flags_.relative)) {
+            answerStream.Consume(static_cast<std::size_t>(answerEnd - Bytes(answer)));
+            outputStream.Consume(static_cast<std::size_t>(outputEnd - Bytes(output)));
+            return;
+        }
+    }
+#endif
+    const std::uint64_t answerStart = answerStream.Position();
+    const std::uint64_t outputStart = outputStream.Position();
     std::size_t answerLength = TokenLength(answer);
     std::size_t outputLength = TokenLength(output);
     if (answerLength == answer.size() || outputLength == output.size()) {

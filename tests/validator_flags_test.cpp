@@ -68,6 +68,9 @@ TEST_P(Flags, DecideAsTheDefaultValidator)
 
 const std::vector<std::string> tolerance = {"float_tolerance", "1e-6"};
 const std::string lines11 = " (line 1 in the output, line 1 in the answer)";
+// Enough bytes after a first token that compare-icpc reads a pair of plain
+// decimals in one pass straight from its buffers.
+const std::string tail(" 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7\n");
 
 std::string Far(const std::string& expected, const std::string& found, const std::string& error,
                 const std::string& relative, const std::string& absoluteTolerance,
@@ -96,6 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "-8",
                      "-10.0001",
                      Far("-8", "-10.0001", "2.0001", "0.250012", "0", "0.25")},
+            FlagCase{"AbsoluteEdgeInsideWithMore",
+                     {"float_absolute_tolerance", "0.5"},
+                     "1" + tail,
+                     "1.5" + tail,
+                     "ok 26"},
+            FlagCase{"AbsoluteEdgeOutsideWithMore",
+                     {"float_absolute_tolerance", "0.5"},
+                     "1" + tail,
+                     "1.5000001" + tail,
+                     Far("1", "1.5000001", "0.5", "0.5", "0.5", "0")},
+            FlagCase{"RelativeEdgeOutsideWithMore",
+                     {"float_relative_tolerance", "0.25"},
+                     "-8.0" + tail,
+                     "-10.0001" + tail,
+                     Far("-8.0", "-10.0001", "2.0001", "0.250012", "0", "0.25")},
             FlagCase{"EitherTolerance", {"float_tolerance", "0.5"}, "100 0", "149 0.5", "ok 2"},
             FlagCase{"NegativeZero", {"float_tolerance", "0"}, "-0", "0.0e5", "ok 1"},
             FlagCase{
