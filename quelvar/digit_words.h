@@ -66,38 +66,83 @@ inline int Digits(const unsigned char* bytes, std::uint64_t& value)
     return 8 + more;
 }
 
-// The bytes 2 + 16 + 1 + 16 from `bytes` that PlainDecimal may read.
-constexpr int plainDecimalReach = 35;
+// The high bit of each byte of the word that is no digit.
+inline std::uint64_t NonDigits(std::uint64_t word)
+{
+    std::uint64_t values = word ^ Each('0');
+    return (((values & Each(0x7F)) + Each(118)) | values) & Each(0x80);
+}
+
+// The first `count` bytes of the word, 0 to 7, and the bytes after them
+// each moved down one place: the byte at `count` is dropped, and the top
+// byte is `above`.
+inline std::uint64_t Drop(std::uint64_t word, int count, std::uint64_t above)
+{
+    std::uint64_t below = (std::uint64_t{1} << (8 * count)) - 1;
+    return (word & below) | ((word >> 8) & ~below) | (above << 56);
+}
+
+// The bytes 1 + 17 from `bytes` that PlainDecimal may read.
+constexpr int plainDecimalReach = 18;
 
 // A decimal of up to 15 digits from `bytes`: an optional sign, digits and
 // an optional point with digits after it, one digit at least. True with its
 // value, and in `end` the first byte after it, when there is one; false
-// for anything else, to be read the long way. The digits and their power
-// of ten are exact doubles and one division rounds their quotient
-// correctly, where doubles are computed as doubles (FLT_EVAL_METHOD 0).
+// for anything else, to be read the long way. The 16 bytes after the sign
+// are taken as two words, the point dropped from them, and the digits left
+// read as one integer. That integer and the power of ten are exact doubles
+// and one division rounds their quotient correctly, where doubles are
+// computed as doubles (FLT_EVAL_METHOD 0).
 inline bool PlainDecimal(const unsigned char* bytes, const unsigned char*& end, double& value)
 {
     static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const unsigned char* digits = bytes + (*bytes == '-' || *bytes == '+');
-    std::uint64_t whole = 0, fraction = 0;
-    int wholeDigits = Digits(digits, whole);
-    const unsigned char* at = digits + wholeDigits;
-    int fractionDigits = 0;
-    if (*at == '.') {
-        fractionDigits = Digits(at + 1, fraction);
-        at += 1 + fractionDigits;
+    static constexpr std::uint64_t wholePowers[] = {1,      10,      100,      1000,     10000,
+                                                    100000, 1000000, 10000000, 100000000};
+    const unsigned char* digits = bytes + ((*bytes == '-') | (*bytes == '+'));
+    std::uint64_t low = Load(digits), high = Load(digits + 8);
+    std::uint64_t lowOther = NonDigits(low), highOther = NonDigits(high);
+    // Where the digits first stop, 0 to 16.
+    int stop = lowOther != 0    ? __builtin_ctzll(lowOther) >> 3
+               : highOther != 0 ? 8 + (__builtin_ctzll(highOther) >> 3)
+                                : 16;
+    int count = stop, fractionDigits = 0;
+    if (stop < 16 && digits[stop] == '.') {
+        // The digits after the point, up to the next byte that is none:
+        // it is in the two words, or the byte after them.
+        if (stop < 8)
+            lowOther &= lowOther - 1;
+        else
+            highOther &= highOther - 1;
+        int next = lowOther != 0    ? __builtin_ctzll(lowOther) >> 3
+                   : highOther != 0 ? 8 + (__builtin_ctzll(highOther) >> 3)
+                   : static_cast<unsigned>(digits[16] - '0') >= 10 ? 16
+                                                                   : 17;
+        if (next > 16)
+            return false;
+        fractionDigits = next - stop - 1;
+        count = next - 1;
+        // The point out of the words: the digits are their first `count`
+        // bytes.
+        if (stop < 8) {
+            low = Drop(low, stop, high);
+            high >>= 8;
+        } else {
+            high = Drop(high, stop - 8, 0);
+        }
+        stop = next;
     }
-    int count = wholeDigits + fractionDigits;
     if (count == 0 || count > 15)
         return false;
-    double scale = powers[fractionDigits];
+    std::uint64_t mantissa = count <= 8
+                                 ? Value(low, count)
+                                 : Value(low, 8) * wholePowers[count - 8] + Value(high, count - 8);
     // The sign by a product with 1 or -1, exact, and no branch on a sign
     // that changes from token to token.
     static constexpr double signs[] = {1, -1};
-    value = static_cast<double>(whole * static_cast<std::uint64_t>(scale) + fraction) / scale *
+    value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / powers[fractionDigits] *
             signs[*bytes == '-'];
-    end = at;
+    end = digits + stop;
     return true;
 }
 

@@ -82,6 +82,31 @@ TEST(ParseReal, AgreesWithTheSyntaxAndStrtod)
     EXPECT_GT(numbers, 20000);
 }
 
+// Plain decimals of every length up to past the fast way's 15 digits, with
+// the point at every place or none, as the word-at-a-time reader meets
+// them: the point in either word or on their edge.
+TEST(ParseReal, PlainDecimalsOfEveryShapeAgreeWithStrtod)
+{
+    std::mt19937_64 random(2);
+    for (int count = 1; count <= 18; ++count) {
+        for (int point = -1; point <= count; ++point) {
+            for (const char* sign : {"", "-", "+"}) {
+                for (int i = 0; i < 20; ++i) {
+                    std::string token = sign;
+                    for (int digit = 0; digit < count; ++digit) {
+                        if (digit == point)
+                            token += '.';
+                        token += static_cast<char>('0' + random() % 10);
+                    }
+                    if (point == count)
+                        token += '.';
+                    ASSERT_TRUE(Same(quelvar::ParseReal(token), Expected(token))) << token;
+                }
+            }
+        }
+    }
+}
+
 TEST(ParseReal, TakesTheSameValueInPiecesOfAnySize)
 {
     const std::string tokens[] = {"-0.000000000000000000000001234567890123456789e+25",
