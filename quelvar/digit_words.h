@@ -36,10 +36,11 @@ inline int LeadingDigits(std::uint64_t word)
     return other == 0 ? 8 : __builtin_ctzll(other) >> 3;
 }
 
-// The value of the word's first `count` bytes, digits all, 1 to 8 of them.
+// The value of the word's first `count` bytes, digits all, 0 to 8 of them.
 inline std::uint64_t Value(std::uint64_t word, int count)
 {
-    std::uint64_t values = (word ^ Each('0')) << (8 * (8 - count));
+    // Two shifts, as one of 64 bits for no digits is undefined.
+    std::uint64_t values = (word ^ Each('0')) << (4 * (8 - count)) << (4 * (8 - count));
     // Neighbouring digits into pairs, pairs into fours, fours into eight.
     values = (values * 10) + (values >> 8);
     values = (((values & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
@@ -57,12 +58,12 @@ inline int Digits(const unsigned char* bytes, std::uint64_t& value)
     std::uint64_t first = Load(bytes);
     int count = LeadingDigits(first);
     if (count < 8) {
-        value = count == 0 ? 0 : Value(first, count);
+        value = Value(first, count);
         return count;
     }
     std::uint64_t second = Load(bytes + 8);
     int more = LeadingDigits(second);
-    value = Value(first, 8) * powers[more] + (more == 0 ? 0 : Value(second, more));
+    value = Value(first, 8) * powers[more] + Value(second, more);
     return 8 + more;
 }
 
