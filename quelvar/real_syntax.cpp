@@ -156,9 +156,10 @@ std::optional<double> ParseReal(std::string_view token)
     }
 #endif
 #if FLT_EVAL_METHOD == 0
-    // Up to 15 digits with at most 22 after the point: the digits as an
-    // integer and the power of ten are both exact doubles, and one division
-    // rounds their quotient correctly.
+    // Up to 19 digits that make at most 2^53, then maybe an exponent of up
+    // to four digits, where the power of ten left is 10^-22 to 10^22: the
+    // digits as an integer and the power are both exact doubles, and one
+    // division or product rounds the result correctly.
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -170,19 +171,41 @@ std::optional<double> ParseReal(std::string_view token)
     std::uint64_t mantissa = 0;
     int digits = 0, fraction = 0;
     bool point = false, plain = true;
-    for (; p < end && plain; ++p) {
+    for (; p < end; ++p) {
         unsigned digit = static_cast<unsigned char>(*p - '0');
         if (digit < 10) {
+            // 19 digits always fit in 64 bits.
+            if (++digits > 19) {
+                plain = false;
+                break;
+            }
             mantissa = mantissa * 10 + digit;
             fraction += point;
-            plain = ++digits <= 15;
-        } else {
-            plain = *p == '.' && !point;
+        } else if (*p == '.' && !point) {
             point = true;
+        } else {
+            break;
         }
     }
-    if (plain && digits > 0 && fraction <= 22) {
-        double value = static_cast<double>(mantissa) / powers[fraction];
+    int exponent = 0;
+    if (plain && digits > 0 && p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p < end && (*p == '+' || *p == '-'))
+            negativeExponent = *p++ == '-';
+        int exponentDigits = 0;
+        for (unsigned digit;
+             p < end && exponentDigits <= 4 && (digit = static_cast<unsigned char>(*p - '0')) < 10;
+             ++p, ++exponentDigits)
+            exponent = exponent * 10 + static_cast<int>(digit);
+        plain = exponentDigits > 0 && exponentDigits <= 4;
+        exponent = negativeExponent ? -exponent : exponent;
+    }
+    int scale = exponent - fraction;
+    if (plain && p == end && digits > 0 && mantissa <= (std::uint64_t{1} << 53) && scale >= -22 &&
+        scale <= 22) {
+        double value = static_cast<double>(mantissa);
+        value = scale < 0 ? value / powers[-scale] : value * powers[scale];
         return negative ? -value : value;
     }
 #endif

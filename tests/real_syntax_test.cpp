@@ -107,6 +107,36 @@ TEST(ParseReal, PlainDecimalsOfEveryShapeAgreeWithStrtod)
     }
 }
 
+// The edges of the exact way: 2^53 and one more, 19 and 20 digits, and
+// the powers of ten left at 10^22 and 10^23 either way.
+TEST(ParseReal, AgreesWithStrtodOnTheEdgesOfTheExactWay)
+{
+    const std::string tokens[] = {"9007199254740992",
+                                  "9007199254740993",
+                                  "9007199254740992e22",
+                                  "9007199254740993e-22",
+                                  "9007199254740991e-23",
+                                  "1e22",
+                                  "1e23",
+                                  "-1E-22",
+                                  "1e-23",
+                                  "123.456e20",
+                                  "123.456e21",
+                                  "0.000000000000000001e3",
+                                  "1234567890123456789",
+                                  "12345678901234567890",
+                                  "0000000000000000000.5",
+                                  "-0e22",
+                                  "0e9999",
+                                  "1e00022",
+                                  "1e+0",
+                                  "5.e-3",
+                                  ".5E+2",
+                                  "1e99999"};
+    for (const std::string& token : tokens)
+        EXPECT_TRUE(Same(quelvar::ParseReal(token), Expected(token))) << token;
+}
+
 TEST(ParseReal, TakesTheSameValueInPiecesOfAnySize)
 {
     const std::string tokens[] = {"-0.000000000000000000000001234567890123456789e+25",
