@@ -13,6 +13,13 @@
 //   generate ab BYTES ANSWER OUTPUT
 //     "a b a b ... " of BYTES bytes (an even number), ending in a line feed,
 //     in both files.
+//   generate integers BYTES SEED ANSWER OUTPUT
+//     integers from -10^9 to 10^9 separated by spaces and line feeds, until
+//     the answer holds BYTES bytes, in both files.
+//   generate reals BYTES SEED ANSWER OUTPUT NEAR-OUTPUT
+//     reals of up to six digits before the point and nine after it, signed
+//     at random, likewise; NEAR-OUTPUT holds each with its ninth decimal
+//     changed by one, 1e-9 away.
 #include <errno.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -170,6 +177,51 @@ static unsigned long long AB(unsigned long long bytes, Sink* answer, Sink* outpu
     return tokens;
 }
 
+// Writes a token and the blank after it to each sink; a line feed after
+// one token in eight.
+static void PutToken(Sink** sinks, int count, const char* const* tokens, size_t length)
+{
+    const char* blank = Random() % 8 == 0 ? "\n" : " ";
+    for (int i = 0; i < count; ++i) {
+        Put(sinks[i], tokens[i], length);
+        Put(sinks[i], blank, 1);
+    }
+}
+
+static unsigned long long Integers(unsigned long long bytes, Sink* answer, Sink* output)
+{
+    Sink* sinks[2] = {answer, output};
+    unsigned long long tokens = 0;
+    char text[16];
+    while (answer->written < bytes) {
+        long long value = (long long)(Random() % 2000000001ull) - 1000000000;
+        int length = snprintf(text, sizeof text, "%lld", value);
+        const char* both[2] = {text, text};
+        PutToken(sinks, 2, both, (size_t)length);
+        ++tokens;
+    }
+    return tokens;
+}
+
+static unsigned long long Reals(unsigned long long bytes, Sink* answer, Sink* output, Sink* near)
+{
+    Sink* sinks[3] = {answer, output, near};
+    unsigned long long tokens = 0;
+    char text[32], changed[32];
+    while (answer->written < bytes) {
+        unsigned long long whole = Random() % 1000000, fraction = Random() % 1000000000;
+        int length =
+            snprintf(text, sizeof text, "%s%llu.%09llu", Random() % 2 ? "-" : "", whole, fraction);
+        memcpy(changed, text, (size_t)length);
+        // 0 and 1, 2 and 3, ... trade places: one unit of the ninth decimal.
+        changed[length - 1] = (char)(((changed[length - 1] - '0') ^ 1) + '0');
+        const char* three[3] = {text, text, changed};
+        PutToken(sinks, 3, three, (size_t)length);
+        ++tokens;
+    }
+    return tokens;
+}
+
 static unsigned long long Number(const char* text)
 {
     char* end;
@@ -217,10 +269,30 @@ int main(int argc, char* argv[])
         tokens = AB(bytes, answer, output);
         CloseSink(answer);
         CloseSink(output);
+    } else if (strcmp(kind, "integers") == 0 && argc == 6) {
+        unsigned long long bytes = Number(argv[2]);
+        state = Number(argv[3]);
+        Sink* answer = OpenSink(argv[4]);
+        Sink* output = OpenSink(argv[5]);
+        tokens = Integers(bytes, answer, output);
+        CloseSink(answer);
+        CloseSink(output);
+    } else if (strcmp(kind, "reals") == 0 && argc == 7) {
+        unsigned long long bytes = Number(argv[2]);
+        state = Number(argv[3]);
+        Sink* answer = OpenSink(argv[4]);
+        Sink* output = OpenSink(argv[5]);
+        Sink* near = OpenSink(argv[6]);
+        tokens = Reals(bytes, answer, output, near);
+        CloseSink(answer);
+        CloseSink(output);
+        CloseSink(near);
     } else {
         fprintf(stderr, "usage: generate short BYTES SEED ANSWER OUTPUT CRLF-OUTPUT WRONG-OUTPUT\n"
                         "       generate long BYTES SEED ANSWER OUTPUT [FLIPPED-OUTPUT]\n"
-                        "       generate ab BYTES ANSWER OUTPUT\n");
+                        "       generate ab BYTES ANSWER OUTPUT\n"
+                        "       generate integers BYTES SEED ANSWER OUTPUT\n"
+                        "       generate reals BYTES SEED ANSWER OUTPUT NEAR-OUTPUT\n");
         return 2;
     }
     printf("%llu\n", tokens);

@@ -1,5 +1,7 @@
 #include "about.h"
 
+#include "validator_flags.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,7 +19,14 @@ std::string_view Summary(quelvar::Convention chosen)
                "output on standard input with the answer as tokens, with any blanks\n"
                "between them and letters in either case. Exit code 42 accepted, 43\n"
                "rejected (judgemessage.txt in FEEDBACK-DIR tells why), 1 failure.\n"
-               "Any <ARGUMENT> is refused as a failure.\n";
+               "Takes the flags of the format's default validator, in any order:\n"
+               "  case_sensitive              letters compare exactly\n"
+               "  space_change_sensitive      the blanks must be the answer's, byte for byte\n"
+               "  float_absolute_tolerance E  where the answer has a real number, the output's\n"
+               "                              must be one at most E away\n"
+               "  float_relative_tolerance E  the same, at most E times the answer's size away\n"
+               "  float_tolerance E           both: either one suffices\n"
+               "Any other argument is refused as a failure.\n";
     case quelvar::Convention::Cms:
         return "A checker for CMS: compares the output with the answer as tokens, with\n"
                "any blanks between them and letters in either case. Prints 1.0 or 0.0,\n"
@@ -36,6 +45,15 @@ std::string_view Summary(quelvar::Convention chosen)
            "there (as XML with -appes) and the exit code is 0, or 3 for a failure.\n";
 }
 
+// The command line that the program built for `chosen` takes: compare-icpc
+// names its flags.
+std::string_view CommandLine(quelvar::Convention chosen)
+{
+    if (chosen == quelvar::Convention::Icpc)
+        return flagUsageArguments;
+    return quelvar::UsageArguments(chosen);
+}
+
 }  // namespace
 
 void AnswerHelpOrVersion(int argc, char* argv[], quelvar::Convention chosen, const char* name)
@@ -45,8 +63,8 @@ void AnswerHelpOrVersion(int argc, char* argv[], quelvar::Convention chosen, con
     const std::string_view argument = argv[1];
     std::string text;
     if (argument == "--help") {
-        text = std::string("Usage: ") + name + " " + std::string(quelvar::UsageArguments(chosen)) +
-               "\n" + std::string(Summary(chosen)) +
+        text = std::string("Usage: ") + name + " " + std::string(CommandLine(chosen)) + "\n" +
+               std::string(Summary(chosen)) +
                "\n"
                "  --help     show this help and exit\n"
                "  --version  show the version and exit\n"

@@ -3,6 +3,7 @@
 // testing system's convention: COMPARE_CONVENTION names it, and COMPARE_NAME
 // the name it is installed under.
 #include "about.h"
+#include "compare_flags.h"
 #include "compare_tokens.h"
 
 #include <quelvar/quelvar.h>
@@ -14,12 +15,28 @@
 #define COMPARE_NAME "quelvar-compare"
 #endif
 
+namespace {
+
+constexpr quelvar::Convention builtFor = quelvar::Convention::COMPARE_CONVENTION;
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
-    AnswerHelpOrVersion(argc, argv, quelvar::Convention::COMPARE_CONVENTION, COMPARE_NAME);
-    // The rules have no settings: a problem that asks for some is not ours,
-    // whatever its files hold.
-    quelvar::StartUp(argc, argv, quelvar::Convention::COMPARE_CONVENTION,
-                     quelvar::RefuseExtraArguments);
+    AnswerHelpOrVersion(argc, argv, builtFor, COMPARE_NAME);
+    if constexpr (builtFor == quelvar::Convention::Icpc) {
+        // The ICPC package format's default validator takes flags, and so
+        // does compare-icpc. A bad one is the jury's mistake, decided before
+        // any file is looked at.
+        ValidatorFlags flags;
+        quelvar::StartUp(argc, argv, builtFor,
+                         [&flags] { flags = ParseValidatorFlags(quelvar::extraArguments); });
+        if (!quelvar::extraArguments.empty())
+            CompareWithFlags(flags);
+    } else {
+        // These rules have no settings: a problem that asks for some is not
+        // ours, whatever its files hold.
+        quelvar::StartUp(argc, argv, builtFor, quelvar::RefuseExtraArguments);
+    }
     CompareTokens();
 }

@@ -100,6 +100,9 @@ void InStream::Begin()
     // Standard input may come at an offset other than 0, where positional
     // reads must start counting.
     bufferStart_ = canReadAgain_ ? QUELVAR_SYSTEM(Offset)(file_) : 0;
+    startOffset_ = bufferStart_;
+    passedLines_ = passedTokens_ = 0;
+    passedInToken_ = false;
     filled_ = 0;
     if (onDemand_)
         pending_ = true;
@@ -119,6 +122,9 @@ void InStream::Refill()
     // must have it before this read can return.
     if (onDemand_)
         SendMessagesBeforeWaiting();
+    // The block is about to go: a pipe's places must be counted now.
+    if (!canReadAgain_)
+        CountPassed();
     std::ptrdiff_t count = QUELVAR_SYSTEM(Read)(file_, buffer_.get(), bufferSize);
     if (count < 0)
         Report(Fail, "Read error" + name_);
@@ -172,6 +178,13 @@ unsigned char InStream::Advance()
 
 void InStream::SkipChars(const CharSet& set)
 {
+    // The usual case between tokens: nothing to skip, or one byte.
+    if (AtEnd() || !set.Contains(current_))
+        return;
+    if (next_ < end_ && !set.Contains(*next_)) {
+        current_ = *next_++;
+        return;
+    }
     while (!AtEnd() && set.Contains(current_)) {
         const unsigned char* p =
             std::find_if_not(next_, end_, [&](unsigned char byte) { return set.Contains(byte); });

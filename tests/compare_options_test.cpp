@@ -14,12 +14,20 @@ struct Program {
     const char* path;
     const char* name;
     quelvar::Convention convention;
+    // The command line that --help shows: the convention's, but for
+    // compare-icpc, which names the flags it takes.
+    std::string commandLine;
 };
 
 const Program programs[] = {
-    {COMPARE, "quelvar-compare", quelvar::Convention::Quelvar},
-    {COMPARE_ICPC, "quelvar-compare-icpc", quelvar::Convention::Icpc},
-    {COMPARE_CMS, "quelvar-compare-cms", quelvar::Convention::Cms},
+    {COMPARE, "quelvar-compare", quelvar::Convention::Quelvar,
+     std::string(quelvar::UsageArguments(quelvar::Convention::Quelvar))},
+    {COMPARE_ICPC, "quelvar-compare-icpc", quelvar::Convention::Icpc,
+     "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [case_sensitive] [space_change_sensitive] "
+     "[float_absolute_tolerance <E>] [float_relative_tolerance <E>] [float_tolerance <E>] "
+     "< <OUTPUT-FILE>"},
+    {COMPARE_CMS, "quelvar-compare-cms", quelvar::Convention::Cms,
+     std::string(quelvar::UsageArguments(quelvar::Convention::Cms))},
 };
 
 harness::Run RunWith(const Program& program, const std::vector<std::string>& args)
@@ -41,8 +49,8 @@ TEST(CompareOptions, HelpPrintsTheUsageOnStandardOutput)
         harness::Run run = RunWith(program, {"--help"});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, "");
-        std::string usageLine = std::string("Usage: ") + program.name + " " +
-                                std::string(quelvar::UsageArguments(program.convention)) + "\n";
+        std::string usageLine =
+            std::string("Usage: ") + program.name + " " + program.commandLine + "\n";
         EXPECT_EQ(run.out.substr(0, usageLine.size()), usageLine);
         EXPECT_NE(run.out.find("\n  --version  show the version and exit\n"), std::string::npos);
         const std::string end = "\nSee the manual page quelvar-compare(1).\n";

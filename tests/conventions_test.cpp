@@ -21,6 +21,12 @@ namespace {
 
 enum class Feed { File, Pipe };
 
+// compare-icpc's usage, after the problem with a flag it refuses.
+const std::string flagUsage =
+    "Program must be run with the following arguments: <INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> "
+    "[case_sensitive] [space_change_sensitive] [float_absolute_tolerance <E>] "
+    "[float_relative_tolerance <E>] [float_tolerance <E>] < <OUTPUT-FILE>";
+
 std::string ExampleFile(const char* name)
 {
     std::ifstream file(std::string(EXAMPLES_DIR) + "/compare/" + name, std::ios::binary);
@@ -157,22 +163,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      43,
                      "wrong answer file too long\n"},
-            IcpcCase{"ExtraArgument",
+            IcpcCase{"UnknownFlag",
                      COMPARE_ICPC,
                      "",
                      "1",
                      "1",
-                     {"case_sensitive"},
+                     {"case_insensitive"},
                      1,
-                     "FAIL Unexpected extra argument: case_sensitive\n"},
-            IcpcCase{"ExtraArguments",
+                     "FAIL Unknown argument: case_insensitive\n" + flagUsage + "\n"},
+            IcpcCase{"ValidatorFlags",
                      COMPARE_ICPC,
                      "",
-                     "1",
-                     "1",
-                     {"case_sensitive", "space_change_sensitive"},
-                     1,
-                     "FAIL Unexpected extra arguments: case_sensitive space_change_sensitive\n"},
+                     "1.0 a\n",
+                     "1 a\n",
+                     {"case_sensitive", "space_change_sensitive", "float_tolerance", "0"},
+                     42,
+                     "ok 2\n"},
             IcpcCase{"PresentationError",
                      PROBE_ICPC,
                      "token blanks blanks out verdict 2",
@@ -482,7 +488,7 @@ TEST(IcpcFeedback, AJudgeErrorThatIsTheAnswerIsNotWritten)
         harness::RunProgram(COMPARE_ICPC, {"in.txt", "feedback/judgeerror.txt", "feedback", "x"},
                             scratch.Dir(), {harness::Stdin::FromPath, out});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "FAIL Unexpected extra argument: x\n");
+    EXPECT_EQ(run.err, "FAIL Unknown argument: x\n" + flagUsage + "\n");
     EXPECT_EQ(scratch.Read("feedback/judgeerror.txt"), "1\n");
 }
 
@@ -795,40 +801,63 @@ TEST(CmsPipe, ALongTokenIsJudgedWholeAndShownCut)
 // ---- Both ---------------------------------------------------------------------
 
 // The jury's mistakes on the command line decide before any file is looked
-// at: an extra argument is the judge error whatever the files would show.
+// at: an extra argument, or a flag that compare-icpc refuses, is the judge
+// error whatever the files would show.
 TEST(CommandLineFirst, AnExtraArgumentDecidesBeforeTheFiles)
 {
+    const std::string extra = "FAIL Unexpected extra argument: x\n";
+    const std::string unknown = "FAIL Unknown argument: x\n" + flagUsage + "\n";
+    const std::string badValue = "FAIL Bad value for float_tolerance: -1\n" + flagUsage + "\n";
     const struct {
         const char* name;
         const char* program;
         std::vector<std::string> args;
         harness::Stdin::Kind stdinKind;
         bool answer, output;
+        const std::string& err;
     } cases[] = {
         {"cms, missing output",
          COMPARE_CMS,
          {"in.txt", "ans.txt", "out.txt", "x"},
          harness::Stdin::Empty,
          true,
-         false},
+         false,
+         extra},
         {"cms, missing answer",
          COMPARE_CMS,
          {"in.txt", "ans.txt", "out.txt", "x"},
          harness::Stdin::Empty,
          false,
-         true},
+         true,
+         extra},
         {"icpc, no standard input",
          COMPARE_ICPC,
          {"in.txt", "ans.txt", "feedback", "x"},
          harness::Stdin::Closed,
          true,
-         false},
+         false,
+         unknown},
         {"icpc, missing answer",
          COMPARE_ICPC,
          {"in.txt", "ans.txt", "feedback", "x"},
          harness::Stdin::Empty,
          false,
-         false},
+         false,
+         unknown},
+        {"icpc, a bad tolerance and no standard input",
+         COMPARE_ICPC,
+         {"in.txt", "ans.txt", "feedback", "case_sensitive", "float_tolerance", "-1"},
+         harness::Stdin::Closed,
+         true,
+         false,
+         badValue},
+        {"icpc, a bad tolerance and a missing answer",
+         COMPARE_ICPC,
+         {"in.txt", "ans.txt", "feedback", "float_tolerance", "-1"},
+         harness::Stdin::Empty,
+         false,
+         false,
+         badValue},
     };
     for (const auto& c : cases) {
         harness::Scratch scratch;
@@ -841,7 +870,7 @@ TEST(CommandLineFirst, AnExtraArgumentDecidesBeforeTheFiles)
         harness::Run run = harness::RunProgram(c.program, c.args, scratch.Dir(), {c.stdinKind, ""});
         EXPECT_EQ(run.exitCode, 1) << c.name;
         EXPECT_EQ(run.out, "") << c.name;
-        EXPECT_EQ(run.err, "FAIL Unexpected extra argument: x\n") << c.name;
+        EXPECT_EQ(run.err, c.err) << c.name;
     }
 }
 

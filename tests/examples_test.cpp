@@ -8,6 +8,10 @@
 #include <ostream>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 using harness::ResultForm;
 
 namespace {
@@ -18,7 +22,7 @@ struct ExampleCase {
     const char* folder;  // under examples/
     const char* input;
     const char* output;
-    const char* answer;
+    const char* answer;  // null for none
     std::string out;
     int exitCode;
 };
@@ -46,7 +50,9 @@ TEST_P(Examples, GiveTheVerdict)
     const ExampleCase& c = GetParam();
     harness::Verdict verdict = harness::RunVerifier(
         c.program,
-        {Fixture(c.folder, c.input), Fixture(c.folder, c.output), Fixture(c.folder, c.answer)},
+        {Fixture(c.folder, c.input), Fixture(c.folder, c.output),
+         c.answer != nullptr ? std::optional<std::string>(Fixture(c.folder, c.answer))
+                             : std::nullopt},
         ResultForm::None);
     EXPECT_EQ(verdict.out, c.out);
     EXPECT_EQ(verdict.result, std::nullopt);
@@ -122,6 +128,137 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{"InputCutShort", PAIR_SUM, "pair_sum", "input-short.txt", "output-reversed.txt",
                     "answer.txt", "FAIL Unexpected end-of-file (in.txt) \r\n", 3}),
     [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    RealTolerance, Examples,
+    testing::Values(
+        ExampleCase{"WithinTheErrors", REAL_TOLERANCE, "real_tolerance", "input.txt", "output.txt",
+                    "answer.txt", "ok 4 numbers \r\n", 0},
+        ExampleCase{"BeyondBoth", REAL_TOLERANCE, "real_tolerance", "input.txt", "output-far.txt",
+                    "answer.txt",
+                    "wrong answer x[2]: expected 2, found 2.0000021, error 2.1e-06 (line 1) \r\n",
+                    1},
+        ExampleCase{"NotANumber", REAL_TOLERANCE, "real_tolerance", "input.txt", "output-word.txt",
+                    "answer.txt",
+                    "wrong output format x[2]: expected a real number, found \"two\" (line 1, "
+                    "token 2) \r\n",
+                    2},
+        ExampleCase{"TooFew", REAL_TOLERANCE, "real_tolerance", "input.txt", "output-short.txt",
+                    "answer.txt",
+                    "wrong output format Unexpected end-of-file: expected a real number for "
+                    "x[3] (line 1, token 3) \r\n",
+                    2},
+        ExampleCase{"TooMany", REAL_TOLERANCE, "real_tolerance", "input.txt", "output-long.txt",
+                    "answer.txt", "wrong output format Extra information in output file \r\n", 2},
+        ExampleCase{"JuryNotANumber", REAL_TOLERANCE, "real_tolerance", "input.txt", "output.txt",
+                    "answer-nan.txt",
+                    "FAIL x[1]: expected a real number, found \"nan\" (line 1, token 1) "
+                    "(ans.txt) \r\n",
+                    3}),
+    [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortestPath, Examples,
+    testing::Values(
+        ExampleCase{"AShortestPath", SHORTEST_PATH, "shortest_path", "input.txt", "output.txt",
+                    "answer.txt", "ok length 4 \r\n", 0},
+        ExampleCase{"Longer", SHORTEST_PATH, "shortest_path", "input.txt", "output-longer.txt",
+                    "answer.txt", "wrong answer the path is 6 long; the shortest is 4 \r\n", 1},
+        ExampleCase{"NoRoad", SHORTEST_PATH, "shortest_path", "input.txt", "output-no-road.txt",
+                    "answer.txt", "wrong answer no road from 2 to 3 (vertex 3) \r\n", 1},
+        ExampleCase{"EndsElsewhere", SHORTEST_PATH, "shortest_path", "input.txt",
+                    "output-wrong-end.txt", "answer.txt",
+                    "wrong answer the path ends at 3, not at 4 \r\n", 1},
+        ExampleCase{"NoSuchVertex", SHORTEST_PATH, "shortest_path", "input.txt",
+                    "output-outside.txt", "answer.txt",
+                    "wrong answer the last vertex = 5 is outside [1, 4] (line 2, token 3) \r\n", 1},
+        ExampleCase{"CutShort", SHORTEST_PATH, "shortest_path", "input.txt", "output-truncated.txt",
+                    "answer.txt",
+                    "wrong output format Unexpected end-of-file: expected an integer for the "
+                    "last vertex (line 3, token 4) \r\n",
+                    2},
+        ExampleCase{"ShorterThanTheJurys", SHORTEST_PATH, "shortest_path", "input.txt",
+                    "output.txt", "answer-longer.txt",
+                    "FAIL the path is 4 long, shorter than the jury's 5 \r\n", 3},
+        ExampleCase{"NoAnswerFile", SHORTEST_PATH, "shortest_path", "input.txt", "output.txt",
+                    nullptr, "FAIL File not found ans.txt (ans.txt) \r\n", 3}),
+    [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// The checkers built for the other testing systems, on the same fixtures.
+TEST(Examples, RunUnderTheIcpcConvention)
+{
+    struct {
+        const char* program;
+        const char* folder;
+        const char* output;
+        int exitCode;
+        std::string message;
+    } cases[] = {
+        {REAL_TOLERANCE_ICPC, "real_tolerance", "output.txt", 42, "ok 4 numbers\n"},
+        {REAL_TOLERANCE_ICPC, "real_tolerance", "output-far.txt", 43,
+         "wrong answer x[2]: expected 2, found 2.0000021, error 2.1e-06 (line 1)\n"},
+        {SHORTEST_PATH_ICPC, "shortest_path", "output.txt", 42, "ok length 4\n"},
+        {SHORTEST_PATH_ICPC, "shortest_path", "output-longer.txt", 43,
+         "wrong answer the path is 6 long; the shortest is 4\n"},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", Fixture(c.folder, "input.txt"));
+        scratch.Write("ans.txt", Fixture(c.folder, "answer.txt"));
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        harness::Run run = harness::RunProgram(
+            c.program, {"in.txt", "ans.txt", "feedback"}, scratch.Dir(),
+            {harness::Stdin::FromPath, scratch.Write("out.txt", Fixture(c.folder, c.output))});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.folder << " " << c.output;
+        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), c.message) << c.output;
+    }
+}
+
+TEST(Examples, RunUnderTheCmsConvention)
+{
+    struct {
+        const char* program;
+        const char* folder;
+        const char* output;
+        std::string out, err;
+    } cases[] = {
+        {REAL_TOLERANCE_CMS, "real_tolerance", "output.txt", "1.0\n",
+         "translate:success\nADMIN_MESSAGE: ok 4 numbers\n"},
+        {SHORTEST_PATH_CMS, "shortest_path", "output-no-road.txt", "0.0\n",
+         "translate:wrong\nADMIN_MESSAGE: wrong answer no road from 2 to 3 (vertex 3)\n"},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", Fixture(c.folder, "input.txt"));
+        scratch.Write("ans.txt", Fixture(c.folder, "answer.txt"));
+        scratch.Write("out.txt", Fixture(c.folder, c.output));
+        harness::Run run = harness::RunProgram(c.program, {"in.txt", "ans.txt", "out.txt"},
+                                               scratch.Dir(), harness::Stdin{});
+        EXPECT_EQ(run.exitCode, 0) << c.output;
+        EXPECT_EQ(run.out, c.out) << c.output;
+        EXPECT_EQ(run.err, c.err) << c.output;
+    }
+}
+
+// Neither checker has settings: an argument beyond the fixed ones is the
+// jury's mistake, told before the missing output is looked at.
+TEST(Examples, RefuseSettingsBeforeTheFiles)
+{
+    for (const char* program : {REAL_TOLERANCE_CMS, SHORTEST_PATH_CMS}) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("ans.txt", "1\n");
+        harness::Run run =
+            harness::RunProgram(program, {"in.txt", "ans.txt", "out.txt", "float_tolerance"},
+                                scratch.Dir(), harness::Stdin{});
+        EXPECT_EQ(run.exitCode, 1) << program;
+        EXPECT_EQ(run.out, "") << program;
+        EXPECT_EQ(run.err, "FAIL Unexpected extra argument: float_tolerance\n") << program;
+    }
+}
+#endif
+
 
 // The interactors on every system, with no contestant: standard input is
 // empty, and what they would tell the contestant is on standard output.

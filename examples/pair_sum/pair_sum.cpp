@@ -62,7 +62,8 @@ bool ReadPair(InStream& stream, const Problem& problem)
             stream.Report(WrongAnswer, "no position " + std::to_string(position));
     if (i == j)
         stream.Report(WrongAnswer, "position " + std::to_string(i) + " twice");
-    std::int64_t sum = problem.numbers[i - 1] + problem.numbers[j - 1];
+    std::int64_t sum = problem.numbers[static_cast<std::size_t>(i - 1)] +
+                       problem.numbers[static_cast<std::size_t>(j - 1)];
     if (sum != problem.target)
         stream.Report(WrongAnswer, "the sum is " + std::to_string(sum) + ", not " +
                                        std::to_string(problem.target));

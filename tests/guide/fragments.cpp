@@ -1,5 +1,5 @@
 // A verifier over the guide's pieces of code: its input file names the piece
-// to run, which then reads the output (or the answer, for answer-integer).
+// to run, which then reads the output (or the answer, for answer-yes-no).
 #include <quelvar/quelvar.h>
 
 #include <cstdint>
@@ -8,8 +8,11 @@
 using namespace quelvar;
 
 // The guide's pieces.
-std::int64_t ReadInteger(InStream& stream, std::int64_t low, std::int64_t high);
-std::string ReadLine(InStream& stream);
+bool ReadYesNo(InStream& stream);
+std::string ReadWordOnLine(InStream& stream);
+std::int64_t SumOfOutput(std::int64_t most);
+void CompareReal(const std::string& what);
+void CompareTitle();
 [[noreturn]] void AcceptWhateverFollows(const std::string& comment);
 std::uint64_t CountLineFeeds(InStream& stream);
 void CheckTokenLength(std::uint64_t length);
@@ -18,18 +21,43 @@ int main(int argc, char* argv[])
 {
     StartUp(argc, argv);
     std::string piece = inputStream.ReadToken(Blanks, Blanks);
-    if (piece == "integer")
-        ReportVerdict(Accepted, std::to_string(ReadInteger(outputStream, 1, 10)));
-    if (piece == "answer-integer")
-        ReportVerdict(Accepted, std::to_string(ReadInteger(answerStream, 1, 10)));
+    if (piece == "yes-no")
+        ReportVerdict(Accepted, ReadYesNo(outputStream) ? "yes" : "no");
+    if (piece == "answer-yes-no")
+        ReportVerdict(Accepted, ReadYesNo(answerStream) ? "yes" : "no");
+    if (piece == "words") {
+        // The first line's words in brackets, up to the empty one.
+        std::string log, word;
+        do
+            log += "[" + (word = ReadWordOnLine(outputStream)) + "]";
+        while (!word.empty());
+        ReportVerdict(Accepted, log + "(" + std::to_string(outputStream.Current()) + ")");
+    }
+    if (piece == "sum")
+        ReportVerdict(Accepted, std::to_string(SumOfOutput(10)));
+    if (piece == "real") {
+        CompareReal("x");
+        ReportVerdict(Accepted, "close");
+    }
     if (piece == "lines") {
-        // Each line in brackets, then one more read at the end.
+        // Each line in brackets until the end, where one more is reported.
         std::string log;
         do
-            log += "[" + ReadLine(outputStream) + "]";
+            log += "[" + outputStream.ReadLine() + "]";
         while (!outputStream.AtEnd());
-        log += "[" + ReadLine(outputStream) + "]";
         ReportVerdict(Accepted, log);
+    }
+    if (piece == "one-more-line") {
+        outputStream.ReadLine();
+        outputStream.ReadLine();
+    }
+    if (piece == "title") {
+        CompareTitle();
+        ReportVerdict(Accepted, "title");
+    }
+    if (piece == "require") {
+        answerStream.RequireFile();
+        ReportVerdict(Accepted, "there");
     }
     if (piece == "rest")
         AcceptWhateverFollows("rest");

@@ -35,6 +35,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -188,6 +189,13 @@ struct CommentPiece {
 
 // ---- Input streams (instream.cpp) ------------------------------------------
 
+// Where a token stands in its stream, for messages: its line and its number
+// among the stream's tokens, both counted from 1.
+struct Place {
+    std::uint64_t line = 1;
+    std::uint64_t token = 1;
+};
+
 // Whose file a stream reads. A problem with the contestant's output is
 // reported as the caller asks; one with the jury's input or answer is Fail.
 enum StreamRole : unsigned char {
@@ -278,6 +286,41 @@ public:
     // they are for the output; Fail with " (name)" added for input and answer.
     [[noreturn]] void Report(unsigned char outcome, const std::string& message) const;
 
+    // ---- Reading numbers and lines (readers.cpp) ----
+    // Each number reader skips Blanks, then reads one token, whose bytes are
+    // never held: a token of gigabytes costs no memory. A token that is no
+    // such number is a PresentationError, a number outside [min, max] a
+    // WrongAnswer, both reported through Report with `what`, the token
+    // (at most 20 bytes of it) and its place: for the answer and the input,
+    // Fail. At the end of the content, "Unexpected end-of-file" and what was
+    // expected there.
+
+    // A whole decimal integer: an optional "-", then "0" or a digit 1 to 9
+    // followed by digits. No "+", no leading zeros, no "-0".
+    std::int64_t ReadInteger(std::int64_t min, std::int64_t max, std::string_view what);
+
+    // A real number as ParseReal takes it, correctly rounded. A number below
+    // the smallest double is 0 or a subnormal; one beyond the largest is out
+    // of range.
+    double ReadReal(double min, double max, std::string_view what);
+
+    // The bytes up to the next line feed, which is consumed; a carriage
+    // return right before the line feed is not part of the line. At the end
+    // of the content, the last line without a line feed; a stream at its end
+    // is reported, as ReadToken reports it.
+    std::string ReadLine();
+
+    // Fail ("File not found " + name) when the stream holds no file: for a
+    // jury file that must be there rather than read as empty.
+    void RequireFile() const;
+
+    // The place of the token that starts at `offset`, or of the end when
+    // `offset` is the end of the content: an offset as Position gives it, at
+    // or after the start of the last token the stream has begun. Counted
+    // only when asked, from the file read again where it can be; through a
+    // pipe the lines and tokens of each block are counted as it goes.
+    Place PlaceOf(std::uint64_t offset) const;
+
     // Closes the file, if one is open.
     void Close();
 
@@ -295,6 +338,7 @@ private:
     void SkipToToken(const CharSet& skipSet, const CharSet& stopSet);
     void LoadNext();
     void Refill();
+    void CountPassed();
 
     unsigned char current_ = EndMarker;
     std::intptr_t file_ = -1;  // the platform's file handle, -1 when none
@@ -317,6 +361,13 @@ private:
     std::uint64_t bufferStart_ = 0;
     std::size_t filled_ = 0;
     bool canReadAgain_ = false;
+    // Where the stream's content starts in its file.
+    std::uint64_t startOffset_ = 0;
+    // Through a pipe, the lines and token starts of the blocks passed, and
+    // whether the last of them ended inside a token.
+    std::uint64_t passedLines_ = 0;
+    std::uint64_t passedTokens_ = 0;
+    bool passedInToken_ = false;
 };
 
 extern InStream inputStream;   // argument 1, role InputFile
@@ -407,6 +458,62 @@ void ExpectEndOfOutput();
 // when the output holds nothing more, as for any Accepted). Fail under the
 // other conventions, and when the file cannot be written.
 [[noreturn]] void ReportNextPass(std::string_view nextInput, const std::string& comment);
+
+// ---- Real numbers (real_syntax.cpp, readers.cpp) ---------------------------
+
+// The real numbers that ReadReal takes and compare-icpc compares: an
+// optional sign ("+" or "-"), digits with an optional fraction (at least
+// one digit in all, so ".5" and "5." are numbers), then an optional exponent
+// ("e" or "E", an optional sign, digits). No hexadecimal, no "inf", no
+// "nan", nothing after. Read in pieces, with memory of a few hundred bytes
+// however long the token, and rounded correctly.
+class RealScanner {
+public:
+    // The token's next bytes.
+    void Feed(std::string_view bytes);
+    // After the last piece: the value, or nothing when the bytes are no real
+    // number. Beyond the largest double it is an infinity of the sign; below
+    // the smallest, 0 or a subnormal.
+    std::optional<double> Finish() const;
+
+private:
+    enum class State : unsigned char {
+        Start,
+        Sign,
+        Whole,
+        Point,
+        Fraction,
+        Exponent,
+        ExponentSign,
+        ExponentDigits,
+        Bad
+    };
+    static constexpr int kept = 800;  // more digits never change the rounding
+
+    State state_ = State::Start;
+    bool negative_ = false;
+    bool negativeExponent_ = false;
+    bool anyDigit_ = false;
+    // The significant digits, from the first other than 0; past `kept`, only
+    // whether a dropped one was not 0.
+    char digits_[kept];
+    int digitCount_ = 0;
+    bool droppedNonZero_ = false;
+    // The power of ten of the first significant digit's place, from the
+    // point: digits before the point count up, zeros after it down.
+    std::int64_t pointShift_ = 0;
+    std::int64_t exponent_ = 0;
+};
+
+// A whole token as RealScanner reads it; the usual short decimals go a
+// faster way to the same value.
+std::optional<double> ParseReal(std::string_view token);
+
+// The ICPC default validator's rule: true when |expected - found| is at most
+// `absolute` or at most `relative` times |expected|, and for equal values
+// (equal infinities too); false when either value is NaN, and for an
+// infinity against any other value.
+bool WithinTolerance(double expected, double found, double absolute, double relative);
 
 // ---- Conventions (convention.cpp, convention_*.cpp) ------------------------
 

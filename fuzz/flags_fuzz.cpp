@@ -1,0 +1,64 @@
+// Fuzzing compare-icpc's comparison under the default validator's flags:
+// the fuzzer's bytes become the flags, an answer and an output, the
+// comparison judges them as files, and its verdict is held against the
+// plain model of the flags (flags_model.h).
+//
+// Input: byte 0 gives the flags (bit 0 case_sensitive, bit 1
+// space_change_sensitive, bits 2 and 3 no tolerance, the absolute, the
+// relative or both, bits 4 and 5 its value) and, in bit 6, an answer that
+// comes through a pipe; bytes 1 and 2 give the length of the answer
+// (big-endian, cut to what there is), the answer follows and the rest is
+// the output.
+#include "fuzz_run.h"
+
+#include <compare_flags.h>
+#include <flags_model.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+ValidatorFlags flags;
+
+void CompareUnderFlags()
+{
+    CompareWithFlags(flags);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::size_t answerSize = std::min<std::size_t>(data[1] << 8 | data[2], size - 3);
+    std::string answer(bytes.substr(3, answerSize));
+    std::string output(bytes.substr(3 + answerSize));
+
+    static const double tolerances[] = {0, 1e-6, 0.5, 1};
+    const int kind = data[0] >> 2 & 3;
+    const double tolerance = tolerances[data[0] >> 4 & 3];
+    flags_model::Flags model;
+    model.caseSensitive = flags.caseSensitive = (data[0] & 1) != 0;
+    model.spaces = flags.spaceChangeSensitive = (data[0] & 2) != 0;
+    model.reals = flags.reals = kind != 0;
+    model.absolute = flags.absolute = kind == 1 || kind == 3 ? tolerance : 0;
+    model.relative = flags.relative = kind == 2 || kind == 3 ? tolerance : 0;
+
+    bool piped = (data[0] & 64) != 0;
+    std::vector<std::string> args{fuzz::WriteFile("in.txt", ""), fuzz::WriteFile("out.txt", output),
+                                  piped ? fuzz::Pipe(answer) : fuzz::WriteFile("ans.txt", answer)};
+    fuzz::Verdict verdict = fuzz::Run(args, CompareUnderFlags);
+
+    std::string expected = flags_model::Judge(output, answer, model);
+    std::string found = flags_model::Judged(verdict.console);
+    fuzz::Check(found == expected, "verdict " + found + ", expected " + expected);
+    int code = expected.rfind("ok ", 0) == 0 ? 0 : 1;
+    fuzz::Check(verdict.exitCode == code, "exit code " + std::to_string(verdict.exitCode));
+    return 0;
+}

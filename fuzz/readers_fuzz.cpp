@@ -1,0 +1,246 @@
+// Fuzzing the readers of numbers and lines: a script of reads, taken from the
+// fuzzer's bytes, runs on a stream over a file of the remaining bytes, and
+// every value, verdict and place is held against a plain model: the syntax
+// spelled out, integers read by from_chars and reals by strtod, places
+// counted from the start of the bytes.
+//
+// Input: the low five bits of byte 0 are the length of the script, and bit
+// 5 tells whether the file is the answer, read through a pipe, rather than
+// the output; the script follows, the rest is the file. A script byte's low
+// two bits pick the reader (integer, real, line, integer), the next two its
+// bounds, and bit 4 whether it names what it reads.
+#include "fuzz_run.h"
+
+#include <quelvar/quelvar.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+
+using namespace quelvar;
+
+namespace {
+
+struct IntegerBounds {
+    std::int64_t min, max;
+};
+const IntegerBounds integerBounds[4] = {
+    {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()},
+    {-1000, 1000},
+    {0, 9},
+    {1, 1},
+};
+
+struct RealBounds {
+    double min, max;
+};
+const RealBounds realBounds[4] = {
+    {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
+    {-1, 1},
+    {0, 1e300},
+    {0.5, 0.5},
+};
+
+bool IsBlankByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The integer syntax: an optional minus, then 0 or a digit 1 to 9 and more
+// digits; no minus before a lone 0.
+bool IsIntegerSyntax(std::string_view token)
+{
+    std::string_view digits = token.substr(!token.empty() && token[0] == '-');
+    for (char c : digits)
+        if (!IsDigit(c))
+            return false;
+    if (digits.empty() || (digits[0] == '0' && digits.size() > 1))
+        return false;
+    return !(digits == "0" && digits.size() != token.size());
+}
+
+// The real syntax: sign, digits, point, digits (one digit at least), then e,
+// sign, digits (one at least).
+bool IsRealSyntax(std::string_view token)
+{
+    std::size_t i = 0, n = token.size();
+    auto digits = [&] {
+        std::size_t start = i;
+        while (i < n && IsDigit(token[i]))
+            ++i;
+        return i - start;
+    };
+    if (i < n && (token[i] == '+' || token[i] == '-'))
+        ++i;
+    std::size_t mantissa = digits();
+    if (i < n && token[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < n && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < n && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+std::string Shortest(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// What the run under way reads, and what the model expects of its end.
+std::string_view script;
+std::string_view content;  // the file up to its first byte 26
+bool fromAnswer;
+std::string streamName;
+int expectedExit;
+std::string expectedConsole;
+
+// The place of the byte at `at`, as the readers' messages give it.
+std::string PlaceText(std::size_t at, bool withToken)
+{
+    std::uint64_t lines = 1, tokens = 1;
+    for (std::size_t i = 0; i < at; ++i) {
+        lines += content[i] == '\n';
+        tokens += !IsBlankByte(content[i]) && (i == 0 || IsBlankByte(content[i - 1]));
+    }
+    std::string text = " (line " + std::to_string(lines);
+    if (withToken)
+        text += ", token " + std::to_string(tokens);
+    return text + ")";
+}
+
+// Sets the verdict that a reader's report must give.
+void Expect(unsigned char outcome, const std::string& message)
+{
+    if (fromAnswer) {
+        expectedExit = 3;
+        expectedConsole = "FAIL " + message + " (" + streamName + ") \r\n";
+        return;
+    }
+    expectedExit = outcome == WrongAnswer ? 1 : 2;
+    expectedConsole =
+        (outcome == WrongAnswer ? "wrong answer " : "wrong output format ") + message + " \r\n";
+}
+
+std::string Shown(std::string_view token)
+{
+    return token.size() > 20 ? std::string(token.substr(0, 20)) + "..." : std::string(token);
+}
+
+void RunScript()
+{
+    InStream& stream = fromAnswer ? answerStream : outputStream;
+    std::size_t at = 0;  // the model: the index of the current character
+    for (char commandByte : script) {
+        unsigned command = static_cast<unsigned char>(commandByte);
+        unsigned reader = command & 3, bounds = command >> 2 & 3;
+        const std::string what = (command & 16) != 0 ? "n" : "";
+        if (reader == 2) {
+            if (at == content.size())
+                Expect(PresentationError,
+                       "Unexpected end-of-file: expected a line" + PlaceText(at, false));
+            std::size_t feed = content.find('\n', at);
+            std::size_t end = feed == std::string_view::npos ? content.size() : feed;
+            std::string_view line = content.substr(at, end - at);
+            if (feed != std::string_view::npos && !line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            at = feed == std::string_view::npos ? end : end + 1;
+            std::string read = stream.ReadLine();
+            fuzz::Check(expectedExit == 0, "ReadLine at the end returned");
+            fuzz::Check(read == line, "ReadLine: " + read);
+            continue;
+        }
+        const bool real = reader == 1;
+        while (at < content.size() && IsBlankByte(content[at]))
+            ++at;
+        const std::size_t start = at;
+        while (at < content.size() && !IsBlankByte(content[at]))
+            ++at;
+        const std::string_view token = content.substr(start, at - start);
+        const std::string kind = real ? "a real number" : "an integer";
+        const std::string place = PlaceText(start, true);
+        if (token.empty())
+            Expect(PresentationError, "Unexpected end-of-file: expected " + kind +
+                                          (what.empty() ? "" : " for " + what) + place);
+        else if (!(real ? IsRealSyntax(token) : IsIntegerSyntax(token)))
+            Expect(PresentationError, (what.empty() ? "" : what + ": ") + "expected " + kind +
+                                          ", found \"" + Shown(token) + "\"" + place);
+        if (real) {
+            const RealBounds& b = realBounds[bounds];
+            double value = expectedExit == 0 ? std::strtod(std::string(token).c_str(), nullptr) : 0;
+            if (expectedExit == 0 && (std::isinf(value) || value < b.min || value > b.max))
+                Expect(WrongAnswer, (what.empty() ? "" : what + " = ") + Shown(token) +
+                                        " is outside [" + Shortest(b.min) + ", " + Shortest(b.max) +
+                                        "]" + place);
+            double read = stream.ReadReal(b.min, b.max, what);
+            fuzz::Check(expectedExit == 0, "ReadReal returned on " + std::string(token));
+            fuzz::Check(std::memcmp(&read, &value, sizeof value) == 0,
+                        "ReadReal: " + Shortest(read) + " for " + std::string(token));
+            continue;
+        }
+        const IntegerBounds& b = integerBounds[bounds];
+        std::int64_t value = 0;
+        if (expectedExit == 0) {
+            auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+            if (error != std::errc() || value < b.min || value > b.max)
+                Expect(WrongAnswer, (what.empty() ? "" : what + " = ") + Shown(token) +
+                                        " is outside [" + std::to_string(b.min) + ", " +
+                                        std::to_string(b.max) + "]" + place);
+        }
+        std::int64_t read = stream.ReadInteger(b.min, b.max, what);
+        fuzz::Check(expectedExit == 0, "ReadInteger returned on " + std::string(token));
+        fuzz::Check(read == value, "ReadInteger: " + std::to_string(read));
+    }
+    // What is left of the output must be blanks; the answer may hold more.
+    while (!fromAnswer && at < content.size() && IsBlankByte(content[at]))
+        ++at;
+    bool accepted = fromAnswer || at == content.size();
+    expectedExit = accepted ? 0 : 2;
+    expectedConsole =
+        accepted ? "ok  \r\n" : "wrong output format Extra information in output file \r\n";
+    ReportVerdict(Accepted, "");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return 0;
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::size_t scriptSize = std::min<std::size_t>(data[0] & 31, size - 1);
+    script = bytes.substr(1, scriptSize);
+    std::string_view file = bytes.substr(1 + scriptSize);
+    content = file.substr(0, file.find('\x1A'));
+    fromAnswer = (data[0] & 32) != 0;
+    expectedExit = 0;
+    expectedConsole.clear();
+
+    std::string empty = fuzz::WriteFile("in.txt", "");
+    std::string output = fuzz::WriteFile("out.txt", fromAnswer ? "" : file);
+    streamName = fromAnswer ? fuzz::Pipe(file) : output;
+    fuzz::Verdict verdict = fuzz::Run({empty, output, fromAnswer ? streamName : empty}, RunScript);
+    fuzz::Check(verdict.exitCode == expectedExit, "exit code " + std::to_string(verdict.exitCode));
+    fuzz::Check(verdict.console == expectedConsole,
+                "console: " + verdict.console + "\nexpected: " + expectedConsole);
+    return 0;
+}

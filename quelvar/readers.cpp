@@ -1,0 +1,351 @@
+// The readers a checker needs: integers, reals and lines, with messages that
+// say what was expected, what was found and where.
+#include "blank_bytes.h"
+#include "digit_words.h"
+
+#include <quelvar/quelvar.h>
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace quelvar {
+
+namespace {
+
+// The length of the token at the start of `bytes`: up to the first blank,
+// or all of them.
+std::size_t TokenLength(std::string_view bytes)
+{
+    std::size_t length = 0;
+    while (length < bytes.size() && !IsBlank(static_cast<unsigned char>(bytes[length])))
+        ++length;
+    return length;
+}
+
+// As much of a token as a message shows: its first 20 bytes, and "..." when
+// there are more. The rest is never held.
+class TokenHead {
+public:
+    void Add(std::string_view bytes)
+    {
+        std::size_t taken = std::min(bytes.size(), sizeof bytes_ - size_);
+        if (taken > 0)
+            std::memcpy(bytes_ + size_, bytes.data(), taken);
+        size_ += taken;
+    }
+    bool Full() const { return size_ == sizeof bytes_; }
+    std::string Shown() const
+    {
+        if (!Full())
+            return std::string(bytes_, size_);
+        return std::string(bytes_, shown) + "...";
+    }
+
+private:
+    static constexpr std::size_t shown = 20;
+    // One more than is shown, to tell whether there are more.
+    char bytes_[shown + 1] = {};
+    std::size_t size_ = 0;
+};
+
+std::string PlaceText(const Place& place)
+{
+    return " (line " + std::to_string(place.line) + ", token " + std::to_string(place.token) + ")";
+}
+
+std::string Decimal(double value)
+{
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
+}
+
+// "n: expected an integer, found "12a" (line 3, token 7)"
+[[noreturn]] void ReportMalformed(const InStream& stream, std::uint64_t start,
+                                  std::string_view what, std::string_view kind,
+                                  const TokenHead& head)
+{
+    std::string subject = what.empty() ? std::string() : std::string(what) + ": ";
+    stream.Report(PresentationError, subject + "expected " + std::string(kind) + ", found \"" +
+                                         head.Shown() + "\"" + PlaceText(stream.PlaceOf(start)));
+}
+
+// "x[4] = 1.5 is outside [0, 1] (line 2, token 5)"
+[[noreturn]] void ReportOutside(const InStream& stream, std::uint64_t start, std::string_view what,
+                                const TokenHead& head, const std::string& min,
+                                const std::string& max)
+{
+    std::string subject = what.empty() ? std::string() : std::string(what) + " = ";
+    stream.Report(WrongAnswer, subject + head.Shown() + " is outside [" + min + ", " + max + "]" +
+                                   PlaceText(stream.PlaceOf(start)));
+}
+
+// At the end, where a token was wanted: "Unexpected end-of-file: expected
+// an integer for n (line 4, token 8)".
+[[noreturn]] void ReportEndOfFile(const InStream& stream, std::string_view kind,
+                                  std::string_view what)
+{
+    std::string wanted = "Unexpected end-of-file: expected " + std::string(kind);
+    if (!what.empty())
+        wanted += " for " + std::string(what);
+    stream.Report(PresentationError, wanted + PlaceText(stream.PlaceOf(stream.Position())));
+}
+
+// An integer token read a piece at a time: its syntax, and its magnitude
+// while that fits.
+class IntegerScan {
+public:
+    // Takes the bytes up to the first blank and returns their count.
+    std::size_t Feed(std::string_view bytes)
+    {
+        std::size_t i = 0;
+        for (; i < bytes.size(); ++i) {
+            unsigned char byte = static_cast<unsigned char>(bytes[i]);
+            unsigned digit = static_cast<unsigned char>(byte - '0');
+            if (digit < 10) {
+                // A 0 that starts a number of more digits is a leading zero.
+                malformed_ = malformed_ || (digits_ == 1 && magnitude_ == 0);
+                // 19 digits always fit in 64 bits; 20 are beyond them.
+                if (++digits_ <= 19)
+                    magnitude_ = magnitude_ * 10 + digit;
+                continue;
+            }
+            if (IsBlank(byte))
+                break;
+            if (byte == '-' && length_ + i == 0)
+                negative_ = true;
+            else
+                malformed_ = true;
+        }
+        length_ += i;
+        return i;
+    }
+
+    bool Malformed() const { return malformed_ || digits_ == 0 || (negative_ && IsZero()); }
+
+    // The value, when it is one of 64 bits in [min, max].
+    bool InRange(std::int64_t min, std::int64_t max, std::int64_t& value) const
+    {
+        constexpr std::uint64_t limit = std::uint64_t{1} << 63;
+        if (digits_ > 19 || magnitude_ > (negative_ ? limit : limit - 1))
+            return false;
+        value = negative_ ? static_cast<std::int64_t>(0 - magnitude_)
+                          : static_cast<std::int64_t>(magnitude_);
+        return value >= min && value <= max;
+    }
+
+private:
+    bool IsZero() const { return digits_ == 1 && magnitude_ == 0; }
+
+    std::uint64_t magnitude_ = 0;
+    std::uint64_t digits_ = 0;
+    std::uint64_t length_ = 0;
+    bool negative_ = false;
+    bool malformed_ = false;
+};
+
+// The readers' long ways, apart from their usual tokens' short ones, which
+// then need no room for what only these use.
+#if defined(__GNUC__) || defined(__clang__)
+#define QUELVAR_NOINLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define QUELVAR_NOINLINE __declspec(noinline)
+#else
+#define QUELVAR_NOINLINE
+#endif
+
+// Any integer token, in pieces, and every report.
+QUELVAR_NOINLINE std::int64_t ReadIntegerSlowly(InStream& stream, std::int64_t min,
+                                                std::int64_t max, std::string_view what)
+{
+    stream.SkipChars(Blanks);
+    if (stream.AtEnd())
+        ReportEndOfFile(stream, "an integer", what);
+    const std::uint64_t start = stream.Position();
+    IntegerScan scan;
+    TokenHead head;
+    for (;;) {
+        std::string_view bytes = stream.Peek();
+        std::size_t length = scan.Feed(bytes);
+        std::string_view token = bytes.substr(0, length);
+        if (length < bytes.size()) {
+            // The token ends in this block: decided before moving past it,
+            // with nothing copied unless it is refused.
+            std::int64_t value = 0;
+            if (!scan.Malformed() && scan.InRange(min, max, value)) {
+                stream.Consume(length);
+                return value;
+            }
+            head.Add(token);
+            break;
+        }
+        head.Add(token);
+        stream.Consume(length);
+        // A token that cannot be an integer is refused once it shows enough.
+        if (stream.AtEnd() || (scan.Malformed() && head.Full()))
+            break;
+    }
+    if (scan.Malformed())
+        ReportMalformed(stream, start, what, "an integer", head);
+    std::int64_t value = 0;
+    if (!scan.InRange(min, max, value))
+        ReportOutside(stream, start, what, head, std::to_string(min), std::to_string(max));
+    return value;
+}
+
+// Any real token, in pieces, and every report.
+QUELVAR_NOINLINE double ReadRealSlowly(InStream& stream, double min, double max,
+                                       std::string_view what)
+{
+    stream.SkipChars(Blanks);
+    if (stream.AtEnd())
+        ReportEndOfFile(stream, "a real number", what);
+    const std::uint64_t start = stream.Position();
+    std::string_view bytes = stream.Peek();
+    std::size_t length = TokenLength(bytes);
+    std::optional<double> value;
+    TokenHead head;
+    if (length < bytes.size()) {
+        value = ParseReal(bytes.substr(0, length));
+        head.Add(bytes.substr(0, length));
+        if (!value)
+            ReportMalformed(stream, start, what, "a real number", head);
+        stream.Consume(length);
+    } else {
+        // A token that runs to the end of the block, and maybe far beyond.
+        RealScanner scanner;
+        for (; !stream.AtEnd() && !IsBlank(stream.Current()); bytes = stream.Peek()) {
+            length = TokenLength(bytes);
+            scanner.Feed(bytes.substr(0, length));
+            head.Add(bytes.substr(0, length));
+            stream.Consume(length);
+        }
+        value = scanner.Finish();
+        if (!value)
+            ReportMalformed(stream, start, what, "a real number", head);
+    }
+    if (std::isinf(*value) || !(*value >= min && *value <= max))
+        ReportOutside(stream, start, what, head, Decimal(min), Decimal(max));
+    return *value;
+}
+
+}  // namespace
+
+std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::string_view what)
+{
+    // The usual token, a short integer in range that ends in this block,
+    // goes straight through the buffer; anything else takes the long way.
+    if (!AtEnd()) {
+        const unsigned char* p = next_ - 1;
+        while (p < end_ && IsBlank(*p))
+            ++p;
+        bool negative = p < end_ && *p == '-';
+        const unsigned char* digits = p + negative;
+        std::uint64_t magnitude = 0;
+#ifdef QUELVAR_DIGIT_WORDS
+        // Eight digits at a time where 16 bytes and the one after them are
+        // there to read; 15 digits at most, which fit in 63 bits. The tests
+        // are taken together, with no branch on a sign or a digit.
+        if (end_ - digits > 16) {
+            int count = digit_words::Digits(digits, magnitude);
+            const unsigned char* q = digits + count;
+            std::int64_t value = static_cast<std::int64_t>(magnitude);
+            value = negative ? -value : value;
+            bool plain = (static_cast<unsigned>(count) - 1u < 15u) & IsBlank(*q) &
+                         ((*digits != '0') | (count == 1)) & !(negative & (magnitude == 0)) &
+                         (value >= min) & (value <= max);
+            if (plain) {
+                current_ = *q;
+                next_ = q + 1;
+                return value;
+            }
+        } else
+#endif
+        {
+            const unsigned char* q = digits;
+            // 18 digits fit in 63 bits.
+            for (unsigned digit; q < end_ && q - digits < 18 && (digit = *q - 48u) < 10; ++q)
+                magnitude = magnitude * 10 + digit;
+            bool plain = q < end_ && IsBlank(*q) && q > digits &&
+                         (*digits != '0' || q == digits + 1) && !(negative && magnitude == 0);
+            std::int64_t value = static_cast<std::int64_t>(magnitude);
+            value = negative ? -value : value;
+            if (plain && value >= min && value <= max) {
+                current_ = *q;
+                next_ = q + 1;
+                return value;
+            }
+        }
+    }
+    return ReadIntegerSlowly(*this, min, max, what);
+}
+
+double InStream::ReadReal(double min, double max, std::string_view what)
+{
+    // The usual token, one in range that ends in this block, goes straight
+    // through the buffer.
+    if (!AtEnd()) {
+        const unsigned char* p = next_ - 1;
+        while (p < end_ && IsBlank(*p))
+            ++p;
+#if defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0
+        // A plain decimal, eight digits at a time where the bytes are there
+        // to read.
+        const unsigned char* q = nullptr;
+        double value = 0;
+        if (end_ - p > digit_words::plainDecimalReach && digit_words::PlainDecimal(p, q, value) &&
+            IsBlank(*q) && value >= min && value <= max) {
+            current_ = *q;
+            next_ = q + 1;
+            return value;
+        }
+#endif
+        const unsigned char* stop = p;
+        while (stop < end_ && !IsBlank(*stop))
+            ++stop;
+        if (stop < end_) {
+            std::optional<double> parsed = ParseReal(std::string_view(
+                reinterpret_cast<const char*>(p), static_cast<std::size_t>(stop - p)));
+            if (parsed && !std::isinf(*parsed) && *parsed >= min && *parsed <= max) {
+                current_ = *stop;
+                next_ = stop + 1;
+                return *parsed;
+            }
+        }
+    }
+    return ReadRealSlowly(*this, min, max, what);
+}
+
+std::string InStream::ReadLine()
+{
+    if (AtEnd())
+        Report(PresentationError, "Unexpected end-of-file: expected a line (line " +
+                                      std::to_string(PlaceOf(Position()).line) + ")");
+    std::string line;
+    for (std::string_view bytes; !(bytes = Peek()).empty();) {
+        if (const void* feed = std::memchr(bytes.data(), '\n', bytes.size())) {
+            std::size_t length =
+                static_cast<std::size_t>(static_cast<const char*>(feed) - bytes.data());
+            line.append(bytes.data(), length);
+            Consume(length + 1);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            return line;
+        }
+        line.append(bytes);
+        Consume(bytes.size());
+    }
+    return line;
+}
+
+void InStream::RequireFile() const
+{
+    if (!IsOpen())
+        Report(Fail, "File not found " + name_);
+}
+
+}  // namespace quelvar

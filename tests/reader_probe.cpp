@@ -1,0 +1,108 @@
+// A verifier for the tests of the readers: it runs a script read from its
+// input file, logs what each reader returns and accepts with the log.
+//
+//   int MIN MAX WHAT S    logs "[" ReadInteger "]"
+//   real MIN MAX WHAT S   logs "[" ReadReal "]", the shortest decimal
+//   line S                logs "[" ReadLine "]"
+//   token S               logs "[" ReadToken(Blanks, Blanks) "]"
+//   require S             RequireFile
+//
+// S is out, ans or in (whose tokens then follow in the script); WHAT is
+// the name in messages, "-" for none. Built once for each convention, which
+// PROBE_CONVENTION names.
+#include <quelvar/quelvar.h>
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+using namespace quelvar;
+
+#ifndef PROBE_CONVENTION
+#define PROBE_CONVENTION Quelvar
+#endif
+
+namespace {
+
+std::string Word()
+{
+    return inputStream.ReadToken(Blanks, Blanks);
+}
+
+InStream& Stream()
+{
+    std::string name = Word();
+    if (name == "out")
+        return outputStream;
+    if (name == "ans")
+        return answerStream;
+    if (name == "in")
+        return inputStream;
+    ReportVerdict(Fail, "probe: no stream " + name);
+}
+
+std::int64_t IntegerBound()
+{
+    std::string word = Word();
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size())
+        ReportVerdict(Fail, "probe: no bound " + word);
+    return value;
+}
+
+// Not every standard library has from_chars for doubles; the library's own
+// syntax serves.
+double RealBound()
+{
+    std::string word = Word();
+    std::optional<double> value = ParseReal(word);
+    if (!value)
+        ReportVerdict(Fail, "probe: no bound " + word);
+    return *value;
+}
+
+std::string What()
+{
+    std::string what = Word();
+    return what == "-" ? "" : what;
+}
+
+std::string Shortest(double value)
+{
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    StartUp(argc, argv, Convention::PROBE_CONVENTION);
+    std::string log;
+    while (!inputStream.AtEndAfterBlanks()) {
+        std::string command = Word();
+        if (command == "int") {
+            std::int64_t min = IntegerBound();
+            std::int64_t max = IntegerBound();
+            std::string what = What();
+            log += "[" + std::to_string(Stream().ReadInteger(min, max, what)) + "]";
+        } else if (command == "real") {
+            double min = RealBound();
+            double max = RealBound();
+            std::string what = What();
+            log += "[" + Shortest(Stream().ReadReal(min, max, what)) + "]";
+        } else if (command == "line") {
+            log += "[" + Stream().ReadLine() + "]";
+        } else if (command == "token") {
+            log += "[" + Stream().ReadToken(Blanks, Blanks) + "]";
+        } else if (command == "require") {
+            Stream().RequireFile();
+        } else {
+            ReportVerdict(Fail, "probe: no command " + command);
+        }
+    }
+    ReportVerdict(Accepted, log);
+}

@@ -1,0 +1,388 @@
+// The readers of numbers and lines through a verifier that runs them
+// (reader_probe.cpp): which tokens each takes, what it says of the others,
+// and where it says they are, under each convention.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+using harness::ResultForm;
+using namespace std::string_literals;
+
+namespace {
+
+struct ReaderCase {
+    const char* name;
+    std::string script;  // the input file
+    std::optional<std::string> output, answer;
+    std::string console;  // without the blank and CR LF that end it
+    int exitCode;
+};
+
+std::ostream& operator<<(std::ostream& os, const ReaderCase& c)
+{
+    return os << c.name;
+}
+
+std::string CaseName(const testing::TestParamInfo<ReaderCase>& info)
+{
+    return info.param.name;
+}
+
+class Readers : public testing::TestWithParam<ReaderCase> {};
+
+// Each case also with blanks after the files' content, so that the usual
+// tokens take the readers' faster way, which needs bytes beyond the token;
+// lines would keep the blanks, so line cases run once.
+TEST_P(Readers, TakeTheirTokensAndSayWhatAndWhere)
+{
+    const ReaderCase& c = GetParam();
+    const bool lines = c.script.find("line") != std::string::npos;
+    for (const std::string& padding : {std::string(), std::string(100, ' ')}) {
+        if (lines && !padding.empty())
+            continue;
+        auto padded = [&](const std::optional<std::string>& file) {
+            return file ? std::optional<std::string>(*file + padding) : std::nullopt;
+        };
+        harness::Verdict verdict = harness::RunVerifier(
+            READER_PROBE, {c.script, padded(c.output), padded(c.answer)}, ResultForm::None);
+        EXPECT_EQ(verdict.out, c.console + " \r\n") << padding.size() << " blanks after";
+        EXPECT_EQ(verdict.exitCode, c.exitCode) << padding.size() << " blanks after";
+    }
+}
+
+const std::string int64Bounds = "-9223372036854775808 9223372036854775807";
+
+ReaderCase Integer(const char* name, std::string token, std::string console, int exitCode)
+{
+    return {name,    "int " + int64Bounds + " n out", std::move(token), "", std::move(console),
+            exitCode};
+}
+
+ReaderCase Refused(const char* name, const std::string& token)
+{
+    return Integer(
+        name, token,
+        "wrong output format n: expected an integer, found \"" + token + "\" (line 1, token 1)", 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Integers, Readers,
+    testing::Values(
+        Integer("Zero", "0", "ok [0]", 0), Integer("Negative", "-17\n", "ok [-17]", 0),
+        Integer("LargestOf64Bits", "9223372036854775807", "ok [9223372036854775807]", 0),
+        Integer("SmallestOf64Bits", "-9223372036854775808", "ok [-9223372036854775808]", 0),
+        Integer("AfterBlanksWithCrLf", " \t\r\n 42\r\n", "ok [42]", 0), Refused("Plus", "+1"),
+        Refused("LeadingZero", "007"), Refused("NegativeZero", "-0"), Refused("MinusAlone", "-"),
+        Refused("TwoMinuses", "--1"), Refused("MinusAfter", "1-"), Refused("Letter", "12a"),
+        Refused("Hexadecimal", "0x10"), Refused("Point", "1.0"), Refused("Exponent", "1e3"),
+        Refused("Nul", "1\0"s + "2"),
+        Integer("Beyond64Bits", "9223372036854775808",
+                "wrong answer n = 9223372036854775808 is outside [-9223372036854775808, "
+                "9223372036854775807] (line 1, token 1)",
+                1),
+        Integer("BelowThem", "-9223372036854775809",
+                "wrong answer n = -9223372036854775809 is outside [-9223372036854775808, "
+                "9223372036854775807] (line 1, token 1)",
+                1),
+        Integer("ThirtyDigits", "123456789012345678901234567890",
+                "wrong answer n = 12345678901234567890... is outside [-9223372036854775808, "
+                "9223372036854775807] (line 1, token 1)",
+                1),
+        Integer("LongMalformed", "1234567890123456789012345678x",
+                "wrong output format n: expected an integer, found \"12345678901234567890...\" "
+                "(line 1, token 1)",
+                2),
+        ReaderCase{"Bounds", "int 1 10 n out int 1 10 n out int 1 10 n out", "1 10 11", "",
+                   "wrong answer n = 11 is outside [1, 10] (line 1, token 3)", 1},
+        ReaderCase{"BelowTheBound", "int 1 10 n out", "0", "",
+                   "wrong answer n = 0 is outside [1, 10] (line 1, token 1)", 1},
+        ReaderCase{"NoName", "int 1 10 - out int 1 10 - out", "5 x", "",
+                   "wrong output format expected an integer, found \"x\" (line 1, token 2)", 2},
+        ReaderCase{"TheEnd", "int 1 10 n out int 1 10 n out int 1 10 n out", "1\n2\n", "",
+                   "wrong output format Unexpected end-of-file: expected an integer for n "
+                   "(line 3, token 3)",
+                   2},
+        ReaderCase{"AnswerIsTheJurys", "int 1 10 n ans int 1 10 n ans", "", "3\n\n 1x",
+                   "FAIL n: expected an integer, found \"1x\" (line 3, token 2) (ans.txt)", 3},
+        ReaderCase{"AnswerOutOfRangeIsAFail", "int 1 10 n ans", "", "11",
+                   "FAIL n = 11 is outside [1, 10] (line 1, token 1) (ans.txt)", 3},
+        ReaderCase{"AnswerAtItsEnd", "int 1 10 n ans", "", "",
+                   "FAIL Unexpected end-of-file: expected an integer for n (line 1, token 1) "
+                   "(ans.txt)",
+                   3},
+        // The script's own tokens come first in the input.
+        ReaderCase{"InputIsTheJurys", "int 1 10 n in\nx", "", "",
+                   "FAIL n: expected an integer, found \"x\" (line 2, token 6) (in.txt)", 3}),
+    CaseName);
+
+ReaderCase Real(const char* name, std::string token, std::string console, int exitCode)
+{
+    return {name, "real -1e308 1e308 x out", std::move(token), "", std::move(console), exitCode};
+}
+
+ReaderCase NotReal(const char* name, const std::string& token)
+{
+    return Real(name, token,
+                "wrong output format x: expected a real number, found \"" + token +
+                    "\" (line 1, token 1)",
+                2);
+}
+
+// 2^53 + 1 lies halfway between two doubles: only a digit far behind it
+// tells which way it rounds.
+const std::string halfway = "9007199254740993." + std::string(900, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Reals, Readers,
+    testing::Values(
+        Real("Plain", "1.5", "ok [1.5]", 0), Real("Plus", "+1.5", "ok [1.5]", 0),
+        Real("Negative", "-2.25", "ok [-2.25]", 0), Real("NoWholePart", ".5", "ok [0.5]", 0),
+        Real("NoFraction", "5.", "ok [5]", 0), Real("Integer", "-7", "ok [-7]", 0),
+        Real("LeadingZeros", "007.50", "ok [7.5]", 0), Real("Exponent", "1e3", "ok [1000]", 0),
+        Real("CapitalExponent", "2.5E+2", "ok [250]", 0),
+        Real("NegativeExponent", "-25e-4", "ok [-0.0025]", 0),
+        Real("NegativeZero", "-0.0", "ok [-0]", 0), Real("RoundedCorrectly", "0.1", "ok [0.1]", 0),
+        Real("UnderflowIsZero", "1e-400", "ok [0]", 0),
+        Real("NegativeUnderflow", "-1e-400", "ok [-0]", 0),
+        Real("Subnormal", "4.9e-324", "ok [5e-324]", 0),
+        Real("ManyDigitsBeforeTheExponent", "0.000000000000000000000000000000012345e32",
+             "ok [1.2345]", 0),
+        Real("HalfwayRoundsToEven", halfway, "ok [9007199254740992]", 0),
+        Real("HalfwayAndABitRoundsUp", halfway + "1", "ok [9007199254740994]", 0),
+        NotReal("Infinity", "inf"), NotReal("NotANumber", "nan"), NotReal("Hexadecimal", "0x1p3"),
+        NotReal("ExponentWithoutDigits", "1e"), NotReal("ExponentSignAlone", "1e+"),
+        NotReal("ExponentAlone", "e5"), NotReal("PointAlone", "."), NotReal("SignAlone", "+"),
+        NotReal("PointExponent", ".e1"), NotReal("TwoPoints", "1.2.3"), NotReal("TwoSigns", "+-1"),
+        NotReal("Comma", "1,5"), NotReal("Trailing", "1.5x"),
+        Real("Overflow", "1e309",
+             "wrong answer x = 1e309 is outside [-1e+308, 1e+308] (line 1, token 1)", 1),
+        ReaderCase{"OutsideTheBounds", "real 0 1 x[4] out", "1.5", "",
+                   "wrong answer x[4] = 1.5 is outside [0, 1] (line 1, token 1)", 1},
+        ReaderCase{"TheEnd", "real 0 1 x out", "  \n", "",
+                   "wrong output format Unexpected end-of-file: expected a real number for x "
+                   "(line 2, token 1)",
+                   2},
+        ReaderCase{"AnswerIsTheJurys", "real 0 1 x ans", "", "0.5\n", "ok [0.5]", 0},
+        ReaderCase{"AnswerNotARealIsAFail", "real 0 1 x ans real 0 1 x ans", "", "1 nan",
+                   "FAIL x: expected a real number, found \"nan\" (line 1, token 2) (ans.txt)", 3}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Readers,
+    testing::Values(
+        ReaderCase{"CrLfAndNoLineFeedAtTheEnd", "line out line out line out line out",
+                   "ab\r\n c d\n\nlast", "", "ok [ab][ c d][][last]", 0},
+        ReaderCase{"CarriageReturnWithoutLineFeedStays", "line out", "a\r", "", "ok [a\r]", 0},
+        ReaderCase{"ThenNumbers", "line out int 0 9 - out", "title\n7", "", "ok [title][7]", 0},
+        ReaderCase{"TheEnd", "line out line out line out", "a\nb\n", "",
+                   "wrong output format Unexpected end-of-file: expected a line (line 3)", 2},
+        ReaderCase{"AnswerAtItsEnd", "line ans", "", "",
+                   "FAIL Unexpected end-of-file: expected a line (line 1) (ans.txt)", 3}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    RequiredFiles, Readers,
+    testing::Values(ReaderCase{"MissingAnswer", "require ans", "", std::nullopt,
+                               "FAIL File not found ans.txt (ans.txt)", 3},
+                    ReaderCase{"EmptyAnswerIsThere", "require ans", "", "", "ok ", 0},
+                    ReaderCase{"MissingInputAfterReading", "require out", "", "", "ok ", 0}),
+    CaseName);
+
+// ---- Places, against a model of them -------------------------------------
+
+// The line and the number of the token that starts at `offset` of `text`.
+std::string ModelPlace(const std::string& text, std::size_t offset)
+{
+    std::size_t lines = 1, tokens = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        bool blank = text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t';
+        lines += text[i] == '\n';
+        tokens += !blank && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n' ||
+                             text[i - 1] == '\r' || text[i - 1] == '\t');
+    }
+    return "(line " + std::to_string(lines) + ", token " + std::to_string(tokens + 1) + ")";
+}
+
+struct PlacedCase {
+    std::string script, output, expected;
+};
+
+// Integers 0 to 9 between random blanks, and a long word read as a token,
+// then a refused token, which may be long too and may end the content.
+PlacedCase RandomCase(std::mt19937_64& random)
+{
+    auto below = [&](std::size_t n) { return std::size_t(random() % n); };
+    const std::string blanks[] = {" ", "\n", "\r\n", "\t", "  \n\n"};
+    std::string output, script;
+    std::size_t count = below(3000);
+    for (std::size_t i = 0; i < count; ++i) {
+        output += blanks[below(5)];
+        bool word = i == count / 2;
+        output += word ? std::string(1 + below(200000), 'w') : std::to_string(below(10));
+        script += word ? "token out " : "int 0 9 - out ";
+    }
+    output += blanks[below(5)];
+    std::size_t offset = output.size();
+    std::string bad = below(2) ? "x" : std::string(below(300000), '5') + "-";
+    output += bad;
+    if (below(2))
+        output += blanks[below(5)];
+    script += "int 0 9 - out";
+    std::string shown = bad.size() > 20 ? bad.substr(0, 20) + "..." : bad;
+    return {script, output,
+            "wrong output format expected an integer, found \"" + shown + "\" " +
+                ModelPlace(output, offset) + " \r\n"};
+}
+
+TEST(ReaderPlaces, AreTheModelsInAFile)
+{
+    std::mt19937_64 random(18);
+    for (int round = 0; round < 12; ++round) {
+        PlacedCase c = RandomCase(random);
+        harness::Verdict verdict =
+            harness::RunVerifier(READER_PROBE, {c.script, c.output, ""}, ResultForm::None);
+        EXPECT_EQ(verdict.out, c.expected) << "round " << round;
+        EXPECT_EQ(verdict.exitCode, 2);
+    }
+}
+
+#ifndef _WIN32
+TEST(ReaderPlaces, AreTheModelsThroughAPipe)
+{
+    std::mt19937_64 random(19);
+    for (int round = 0; round < 12; ++round) {
+        PlacedCase c = RandomCase(random);
+        harness::Scratch scratch;
+        scratch.Write("in.txt", c.script);
+        scratch.Write("ans.txt", "");
+        // Written in pieces of odd sizes, so that the reads end anywhere.
+        std::vector<std::string> pieces;
+        for (std::size_t at = 0; at < c.output.size(); at += 7919)
+            pieces.push_back(c.output.substr(at, 7919));
+        harness::Run run;
+        {
+            harness::FifoWriter feeder(scratch.Path("out.txt"), pieces);
+            run =
+                harness::RunProgram(READER_PROBE, {"in.txt", "out.txt", "ans.txt"}, scratch.Dir());
+        }
+        EXPECT_EQ(run.out, c.expected) << "round " << round;
+    }
+}
+
+// ---- The other conventions ------------------------------------------------
+
+struct ConventionCase {
+    const char* name;
+    std::string script, output, answer;
+    int icpcCode;
+    std::string icpcText;  // judgemessage.txt, or judgeerror.txt on Fail
+    std::string cmsOut, cmsErr;
+    int cmsCode;
+};
+
+std::ostream& operator<<(std::ostream& os, const ConventionCase& c)
+{
+    return os << c.name;
+}
+
+const std::string outsideTail = " = 4 is outside [1, 3] (line 1, token 1)";
+
+class ReadersUnder : public testing::TestWithParam<std::tuple<ConventionCase, bool>> {};
+
+TEST_P(ReadersUnder, TheIcpcConvention)
+{
+    const auto& [c, piped] = GetParam();
+    harness::Scratch scratch;
+    scratch.Write("in.txt", c.script);
+    scratch.Write("ans.txt", c.answer);
+    mkdir(scratch.Path("feedback").c_str(), 0700);
+    harness::Run run;
+    if (piped) {
+        harness::FifoWriter feeder(scratch.Path("out.pipe"), c.output);
+        run =
+            harness::RunProgram(READER_PROBE_ICPC, {"in.txt", "ans.txt", "feedback"}, scratch.Dir(),
+                                {harness::Stdin::FromPath, scratch.Path("out.pipe")});
+    } else {
+        run =
+            harness::RunProgram(READER_PROBE_ICPC, {"in.txt", "ans.txt", "feedback"}, scratch.Dir(),
+                                {harness::Stdin::FromPath, scratch.Write("out.txt", c.output)});
+    }
+    EXPECT_EQ(run.exitCode, c.icpcCode);
+    const char* file = c.icpcCode == 1 ? "feedback/judgeerror.txt" : "feedback/judgemessage.txt";
+    EXPECT_EQ(scratch.Read(file), c.icpcText);
+}
+
+TEST_P(ReadersUnder, TheCmsConvention)
+{
+    const auto& [c, piped] = GetParam();
+    harness::Scratch scratch;
+    scratch.Write("in.txt", c.script);
+    scratch.Write("ans.txt", c.answer);
+    harness::Run run;
+    if (piped) {
+        harness::FifoWriter feeder(scratch.Path("out.txt"), c.output);
+        run = harness::RunProgram(READER_PROBE_CMS, {"in.txt", "ans.txt", "out.txt"}, scratch.Dir(),
+                                  harness::Stdin{});
+    } else {
+        scratch.Write("out.txt", c.output);
+        run = harness::RunProgram(READER_PROBE_CMS, {"in.txt", "ans.txt", "out.txt"}, scratch.Dir(),
+                                  harness::Stdin{});
+    }
+    EXPECT_EQ(run.exitCode, c.cmsCode);
+    EXPECT_EQ(run.out, c.cmsOut);
+    EXPECT_EQ(run.err, c.cmsErr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, ReadersUnder,
+    testing::Combine(
+        testing::Values(
+            ConventionCase{"Accepted", "real 0 1 x ans real 0 1 x out int 1 3 n out", "0.25\n2",
+                           "0.5", 42, "ok [0.5][0.25][2]\n", "1.0\n",
+                           "translate:success\nADMIN_MESSAGE: ok [0.5][0.25][2]\n", 0},
+            ConventionCase{"Malformed", "line out int 1 3 n out", "head\n 2x", "", 43,
+                           "wrong output format n: expected an integer, found \"2x\" "
+                           "(line 2, token 2)\n",
+                           "0.0\n",
+                           "translate:wrong\nADMIN_MESSAGE: wrong output format n: expected an "
+                           "integer, found \"2x\" (line 2, token 2)\n",
+                           0},
+            ConventionCase{"Outside", "int 1 3 n out", "4", "", 43,
+                           "wrong answer n = 4 is outside [1, 3] (line 1, token 1)\n", "0.0\n",
+                           "translate:wrong\nADMIN_MESSAGE: wrong answer n = 4 is outside [1, "
+                           "3] (line 1, token 1)\n",
+                           0},
+            ConventionCase{"JuryFault", "real 0 1 x ans", "", "abc", 1,
+                           "FAIL x: expected a real number, found \"abc\" (line 1, token 1) "
+                           "(ans.txt)\n",
+                           "",
+                           "FAIL x: expected a real number, found \"abc\" (line 1, token 1) "
+                           "(ans.txt)\n",
+                           1},
+            // A message is a comment like any other: a name of 3000 bytes
+            // is bounded as a long token would be.
+            ConventionCase{"LongNameIsBounded", "int 1 3 " + std::string(3000, 'w') + " out", "4",
+                           "", 43,
+                           "wrong answer " + std::string(1024, 'w') + "..." +
+                               std::string(1024 - outsideTail.size(), 'w') + outsideTail + "\n",
+                           "0.0\n",
+                           "translate:wrong\nADMIN_MESSAGE: wrong answer " + std::string(28, 'w') +
+                               "..." + std::string(9, 'w') + outsideTail + "\n",
+                           0}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<ConventionCase, bool>>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "Piped" : "FromAFile");
+    });
+#endif
+
+}  // namespace
