@@ -259,7 +259,6 @@ TEST(Examples, RefuseSettingsBeforeTheFiles)
 }
 #endif
 
-
 // The interactors on every system, with no contestant: standard input is
 // empty, and what they would tell the contestant is on standard output.
 // relay speaks first, and its message goes out before it waits.
