@@ -10,6 +10,7 @@
 // two bits pick the reader (integer, real, line, integer), the next two its
 // bounds, and bit 4 whether it names what it reads.
 #include "fuzz_run.h"
+#include "real_syntax_model.h"
 
 #include <quelvar/quelvar.h>
 
@@ -68,36 +69,6 @@ bool IsIntegerSyntax(std::string_view token)
     if (digits.empty() || (digits[0] == '0' && digits.size() > 1))
         return false;
     return !(digits == "0" && digits.size() != token.size());
-}
-
-// The real syntax: sign, digits, point, digits (one digit at least), then e,
-// sign, digits (one at least).
-bool IsRealSyntax(std::string_view token)
-{
-    std::size_t i = 0, n = token.size();
-    auto digits = [&] {
-        std::size_t start = i;
-        while (i < n && IsDigit(token[i]))
-            ++i;
-        return i - start;
-    };
-    if (i < n && (token[i] == '+' || token[i] == '-'))
-        ++i;
-    std::size_t mantissa = digits();
-    if (i < n && token[i] == '.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0)
-        return false;
-    if (i < n && (token[i] == 'e' || token[i] == 'E')) {
-        ++i;
-        if (i < n && (token[i] == '+' || token[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    return i == n;
 }
 
 std::string Shortest(double value)

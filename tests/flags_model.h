@@ -6,6 +6,8 @@
 #ifndef QUELVAR_TESTS_FLAGS_MODEL_H
 #define QUELVAR_TESTS_FLAGS_MODEL_H
 
+#include "real_syntax_model.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -56,36 +58,6 @@ inline std::string Upper(std::string text)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 32);
     return text;
-}
-
-// The syntax as plainly as it can be said: sign, digits, point, digits
-// (one digit at least), then e, sign, digits (one at least).
-inline bool IsRealSyntax(const std::string& token)
-{
-    std::size_t i = 0, n = token.size();
-    auto digits = [&] {
-        std::size_t start = i;
-        while (i < n && token[i] >= '0' && token[i] <= '9')
-            ++i;
-        return i - start;
-    };
-    if (i < n && (token[i] == '+' || token[i] == '-'))
-        ++i;
-    std::size_t count = digits();
-    if (i < n && token[i] == '.') {
-        ++i;
-        count += digits();
-    }
-    if (count == 0)
-        return false;
-    if (i < n && (token[i] == 'e' || token[i] == 'E')) {
-        ++i;
-        if (i < n && (token[i] == '+' || token[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    return i == n;
 }
 
 inline std::optional<double> Real(const std::string& token)

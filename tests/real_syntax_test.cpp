@@ -1,6 +1,8 @@
 // ParseReal and RealScanner against a plain statement of the syntax and
 // the C library's correctly rounded strtod, and WithinTolerance on its
 // edges.
+#include "real_syntax_model.h"
+
 #include <quelvar/quelvar.h>
 
 #include <cmath>
@@ -12,36 +14,6 @@
 #include <string>
 
 namespace {
-
-// The syntax as plainly as it can be said: sign, digits, point, digits
-// (one digit at least), then e, sign, digits (one at least).
-bool IsRealSyntax(const std::string& token)
-{
-    std::size_t i = 0, n = token.size();
-    auto digits = [&] {
-        std::size_t start = i;
-        while (i < n && token[i] >= '0' && token[i] <= '9')
-            ++i;
-        return i - start;
-    };
-    if (i < n && (token[i] == '+' || token[i] == '-'))
-        ++i;
-    std::size_t count = digits();
-    if (i < n && token[i] == '.') {
-        ++i;
-        count += digits();
-    }
-    if (count == 0)
-        return false;
-    if (i < n && (token[i] == 'e' || token[i] == 'E')) {
-        ++i;
-        if (i < n && (token[i] == '+' || token[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    return i == n;
-}
 
 std::optional<double> Expected(const std::string& token)
 {
