@@ -12,6 +12,7 @@
 #include "block_scan.h"
 #include "byte_classes.h"
 #include "digit_words.h"
+#include "token_head.h"
 
 #include <quelvar/quelvar.h>
 
@@ -62,30 +63,6 @@ std::size_t TokenLength(std::string_view bytes)
         ++length;
     return length;
 }
-
-// As much of a token as a message shows: its first 20 bytes, and "..." when
-// there are more.
-class TokenHead {
-public:
-    void Add(std::string_view bytes)
-    {
-        std::size_t taken = std::min(bytes.size(), sizeof bytes_ - size_);
-        if (taken > 0)
-            std::memcpy(bytes_ + size_, bytes.data(), taken);
-        size_ += taken;
-    }
-    std::string Shown() const
-    {
-        if (size_ < sizeof bytes_)
-            return std::string(bytes_, size_);
-        return std::string(bytes_, shown) + "...";
-    }
-
-private:
-    static constexpr std::size_t shown = 20;
-    char bytes_[shown + 1] = {};
-    std::size_t size_ = 0;
-};
 
 std::string Decimal(double value)
 {

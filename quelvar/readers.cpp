@@ -2,6 +2,7 @@
 // say what was expected, what was found and where.
 #include "blank_bytes.h"
 #include "digit_words.h"
+#include "token_head.h"
 
 #include <quelvar/quelvar.h>
 
@@ -25,32 +26,6 @@ std::size_t TokenLength(std::string_view bytes)
         ++length;
     return length;
 }
-
-// As much of a token as a message shows: its first 20 bytes, and "..." when
-// there are more. The rest is never held.
-class TokenHead {
-public:
-    void Add(std::string_view bytes)
-    {
-        std::size_t taken = std::min(bytes.size(), sizeof bytes_ - size_);
-        if (taken > 0)
-            std::memcpy(bytes_ + size_, bytes.data(), taken);
-        size_ += taken;
-    }
-    bool Full() const { return size_ == sizeof bytes_; }
-    std::string Shown() const
-    {
-        if (!Full())
-            return std::string(bytes_, size_);
-        return std::string(bytes_, shown) + "...";
-    }
-
-private:
-    static constexpr std::size_t shown = 20;
-    // One more than is shown, to tell whether there are more.
-    char bytes_[shown + 1] = {};
-    std::size_t size_ = 0;
-};
 
 std::string PlaceText(const Place& place)
 {
