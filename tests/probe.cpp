@@ -19,6 +19,8 @@
 // S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
 // digits, lf, space. A script that runs out reports Accepted with the log.
 // Built once for each convention, which PROBE_CONVENTION names.
+#include "probe_script.h"
+
 #include <quelvar/quelvar.h>
 
 #include <cstdio>
@@ -69,22 +71,8 @@ CharSet Set(const std::string& names)
     return set;
 }
 
-std::string Word()
-{
-    return inputStream.ReadToken(Blanks, Blanks);
-}
-
-InStream& Stream()
-{
-    std::string name = Word();
-    if (name == "out")
-        return outputStream;
-    if (name == "ans")
-        return answerStream;
-    if (name == "in")
-        return inputStream;
-    ReportVerdict(Fail, "probe: no stream " + name);
-}
+using probe_script::Stream;
+using probe_script::Word;
 
 unsigned char Code()
 {

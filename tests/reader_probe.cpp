@@ -10,6 +10,8 @@
 // S is out, ans or in (whose tokens then follow in the script); WHAT is
 // the name in messages, "-" for none. Built once for each convention, which
 // PROBE_CONVENTION names.
+#include "probe_script.h"
+
 #include <quelvar/quelvar.h>
 
 #include <charconv>
@@ -25,22 +27,8 @@ using namespace quelvar;
 
 namespace {
 
-std::string Word()
-{
-    return inputStream.ReadToken(Blanks, Blanks);
-}
-
-InStream& Stream()
-{
-    std::string name = Word();
-    if (name == "out")
-        return outputStream;
-    if (name == "ans")
-        return answerStream;
-    if (name == "in")
-        return inputStream;
-    ReportVerdict(Fail, "probe: no stream " + name);
-}
+using probe_script::Stream;
+using probe_script::Word;
 
 std::int64_t IntegerBound()
 {
