@@ -1,6 +1,6 @@
 #include "fuzz_run.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 #include <quelvar/quelvar.h>
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // argument of argv as the C runtime made it, on the second each argument as
 // the library splits the wide command line, in UTF-8. Each argument is its
 // bytes in hex, followed by a comma.
-#include "command_line_windows.h"
+#include "platform/command_line_windows.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 // The comment as the other testing systems are shown it: long pieces by
 // their ends, the whole within its bound, stretches read only where kept.
-#include "bounded_comment.h"
-#include "comment_pieces.h"
+#include "channels/bounded_comment.h"
+#include "channels/comment_pieces.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 // Each convention is reached through a table of its own, filled whole, and
 // the run settings it fills are for verifiers to read, not to change.
-#include "convention.h"
+#include "conventions/convention.h"
 
 #include <quelvar/quelvar.h>
 

@@ -3,7 +3,7 @@
 // verdict, the conversation as the contestant saw it, and how each process
 // ended.
 #include "harness.h"
-#include "interaction.h"
+#include "harness_interaction.h"
 
 #include <algorithm>
 #include <fcntl.h>

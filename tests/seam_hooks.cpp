@@ -12,7 +12,7 @@
 // QUELVAR_TEST_WRITE_ERROR=CALL:TEXT makes CALL (close, write or rename)
 // fail for every file written whose name holds TEXT; the close and the
 // write still happen.
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <cstdlib>

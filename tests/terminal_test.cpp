@@ -1,8 +1,8 @@
 // On a terminal the verdict line is coloured and a failure rings the bell;
 // the bytes between the colour sequences are those of a redirected run,
 // except for the control bytes of a comment, which the terminal would obey.
+#include "channels/terminal_mask.h"
 #include "harness.h"
-#include "terminal_mask.h"
 
 #include <gtest/gtest.h>
 

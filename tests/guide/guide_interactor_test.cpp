@@ -1,7 +1,7 @@
 // What the guide says of its interactor, against a contestant's program
 // through pipes.
 #include "harness.h"
-#include "interaction.h"
+#include "harness_interaction.h"
 
 #include <gtest/gtest.h>
 #include <string>

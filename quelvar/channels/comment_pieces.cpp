@@ -1,0 +1,71 @@
+// Comments in pieces: text the caller holds and stretches read again from
+// the streams' files, never more than a block of either in memory.
+#include "channels/comment_pieces.h"
+
+#include "streams/streams.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quelvar {
+
+namespace {
+
+// A stretch is read again in blocks of the size the streams read in by
+// default: large enough for few system calls, small beside any memory limit.
+constexpr std::size_t blockSize = 64 * 1024;
+
+}  // namespace
+
+void UpperAsciiBytes(char* bytes, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        unsigned char byte = static_cast<unsigned char>(bytes[i]);
+        unsigned char lower = static_cast<unsigned char>(byte - 'a') < 26;
+        bytes[i] = static_cast<char>(byte ^ (lower << 5));
+    }
+}
+
+const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
+                                   const std::function<void(std::string_view)>& write)
+{
+    // Not on the stack, where a verifier's own deep calls may be below it,
+    // and not on the heap, since the report of running out of memory
+    // writes its comment through here too.
+    static char block[blockSize];
+    for (const CommentPiece& piece : comment) {
+        if (piece.stream == nullptr) {
+            std::string_view text = piece.text;
+            if (!piece.upper) {
+                write(text);
+                continue;
+            }
+            while (!text.empty()) {
+                std::size_t size = std::min(text.size(), blockSize);
+                std::memcpy(block, text.data(), size);
+                UpperAsciiBytes(block, size);
+                write(std::string_view(block, size));
+                text.remove_prefix(size);
+            }
+            continue;
+        }
+        for (std::uint64_t at = piece.offset, left = piece.length; left > 0;) {
+            std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, blockSize));
+            std::ptrdiff_t count =
+                ReadAgain(*piece.stream, at, reinterpret_cast<unsigned char*>(block), wanted);
+            // The stretch was content when it was read first: an end before its
+            // end means the file has been cut short since.
+            if (count <= 0)
+                return piece.stream;
+            std::size_t size = static_cast<std::size_t>(count);
+            if (piece.upper)
+                UpperAsciiBytes(block, size);
+            write(std::string_view(block, size));
+            at += size;
+            left -= size;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace quelvar

@@ -1,0 +1,137 @@
+// The result file, in its plain and its XML form.
+#include "channels/result_file.h"
+
+#include "channels/comment_pieces.h"
+#include "channels/written_file.h"
+#include "channels/xml_escape.h"
+#include "platform/platform.h"
+#include "streams/streams.h"
+
+#include <quelvar/quelvar.h>
+
+#include <cstring>
+
+namespace quelvar {
+
+namespace {
+
+// The record goes out through a small buffer: the escaped comment comes in
+// pieces of a few bytes, and none of them should cost a system call. Once a
+// write has failed, nothing more is written.
+class Writer {
+public:
+    explicit Writer(const ContentSink& sink) : sink_(sink) {}
+
+    void Write(std::string_view bytes)
+    {
+        if (bytes.empty())
+            return;
+        if (bytes.size() > sizeof buffer_ - used_) {
+            Flush();
+            // A long comment goes out as it is, without a copy.
+            if (bytes.size() >= sizeof buffer_) {
+                failed_ = failed_ || !sink_(bytes);
+                return;
+            }
+        }
+        std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+
+    // Writes what is buffered. True when every byte so far reached the file.
+    bool Flush()
+    {
+        if (used_ > 0)
+            failed_ = failed_ || !sink_(std::string_view(buffer_, used_));
+        used_ = 0;
+        return !failed_;
+    }
+
+private:
+    const ContentSink& sink_;
+    char buffer_[4096];
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};
+
+// Each returns the stream of a stretch of the comment that could not be
+// read again, or null.
+const InStream* WritePlain(Writer& out, unsigned char code, std::string_view verdictText,
+                           const std::vector<CommentPiece>& comment)
+{
+    const char digit = static_cast<char>('0' + code);
+    out.Write(".Quelvar Result Number = ");
+    out.Write(std::string_view(&digit, 1));
+    out.Write("\r\n.Result name (optional) = ");
+    out.Write(verdictText);
+    out.Write("\r\n.Check Comments = ");
+    const InStream* unread =
+        WriteCommentBlocks(comment, [&out](std::string_view block) { out.Write(block); });
+    out.Write("\r\n");
+    return unread;
+}
+
+const InStream* WriteXml(Writer& out, unsigned char code, const std::vector<CommentPiece>& comment)
+{
+    out.Write("<result outcome = \"");
+    out.Write(outcomeNames[code]);
+    out.Write("\">");
+    const InStream* unread = WriteCommentBlocks(comment, [&out](std::string_view block) {
+        EscapeXml(block, [&out](std::string_view piece) { out.Write(piece); });
+    });
+    out.Write("</result>\r\n");
+    return unread;
+}
+
+// The result file of the run, named at start-up.
+WrittenFile& ResultFile()
+{
+    static WrittenFile file;
+    return file;
+}
+
+std::string resultName;
+bool resultInXml = false;
+
+}  // namespace
+
+const std::string& resultFileName = resultName;
+const bool& xmlResult = resultInXml;
+
+void PrepareResultFile(const std::string& fileName, bool xml)
+{
+    resultName = fileName;
+    resultInXml = xml;
+    if (fileName.empty())
+        return;
+    ResultFile() = WrittenFile(fileName);
+    ResultFile().ClearStale();
+}
+
+void ForgetResultFile()
+{
+    // clear() frees nothing and allocates nothing: the report of running out
+    // of memory comes here too.
+    resultName.clear();
+}
+
+void ReleaseResultFileName()
+{
+    std::string().swap(resultName);
+}
+
+bool WriteResultFile(unsigned char code, std::string_view verdictText,
+                     const std::vector<CommentPiece>& comment, const InStream*& unread)
+{
+    return ResultFile().Write(
+        [&](const ContentSink& sink) {
+            Writer out(sink);
+            const InStream* stretch = resultInXml ? WriteXml(out, code, comment)
+                                                  : WritePlain(out, code, verdictText, comment);
+            out.Flush();
+            return stretch;
+        },
+        unread);
+}
+
+}  // namespace quelvar

@@ -1,0 +1,126 @@
+// Files written whole, in place of their name, and only where that is safe.
+#include "channels/written_file.h"
+
+#include "streams/streams.h"
+
+#include <utility>
+
+namespace quelvar {
+
+namespace {
+
+platform::File alsoRead = platform::noFile;
+
+constexpr std::string_view temporaryLetters = "abcdefghijklmnop";
+
+}  // namespace
+
+void AlsoReadByTheRun(platform::File file)
+{
+    alsoRead = file;
+}
+
+WrittenFile::WrittenFile(std::string name) : name_(std::move(name))
+{
+    temporary_ = name_ + "." + std::to_string(platform::ProcessNumber());
+    letter_ = temporary_.size();
+    temporary_ += temporaryLetters[0];
+    temporary_ += ".tmp";
+}
+
+// True when the name leads to one of the files the run reads: one that a
+// stream holds, even if renamed since, one that the command line named,
+// whether or not its stream has opened, or standard input where it is read.
+bool WrittenFile::IsReadByTheRun() const
+{
+    if (IsReadByAStream(name_))
+        return true;
+    if (alsoRead != platform::noFile && platform::IsFileNamed(alsoRead, name_))
+        return true;
+    for (const std::string& read : streamFileNames)
+        if (!read.empty() && platform::SameNamedFile(read, name_))
+            return true;
+    return false;
+}
+
+void WrittenFile::ClearStale() const
+{
+    if (!IsNamed() || platform::InspectTarget(name_) != platform::Target::Replaceable ||
+        IsReadByTheRun())
+        return;
+    if (!QUELVAR_SYSTEM(Remove)(name_))
+        platform::Empty(name_);
+}
+
+void WrittenFile::Withdraw() const
+{
+    if (IsNamed() && platform::InspectTarget(name_) == platform::Target::Replaceable &&
+        !IsReadByTheRun())
+        QUELVAR_SYSTEM(Remove)(name_);
+}
+
+platform::File WrittenFile::CreateTemporary()
+{
+    // A file of that name can only be left by a killed run whose process
+    // number this one has, or planted: never opened, another name is taken.
+    for (char letter : temporaryLetters) {
+        temporary_[letter_] = letter;
+        bool taken = false;
+        platform::File file = QUELVAR_SYSTEM(CreateNew)(temporary_, taken);
+        if (file != platform::noFile || !taken)
+            return file;
+    }
+    return platform::noFile;
+}
+
+bool WrittenFile::Write(const ContentSource& source, const InStream*& unread)
+{
+    unread = nullptr;
+    platform::Target target = platform::InspectTarget(name_);
+    if (target == platform::Target::Refused)
+        return false;
+    // A missing name could still be a file the run reads: an answer that does
+    // not exist is read as empty, and so is the file made under its name. An
+    // empty file is made there first, to be compared, and is all that a run
+    // killed from here on leaves.
+    bool placed = false;
+    if (target == platform::Target::Missing) {
+        bool taken = false;
+        platform::File file = QUELVAR_SYSTEM(CreateNew)(name_, taken);
+        if (file == platform::noFile) {
+            // Made by a concurrent run in between: it may be replaced as well.
+            if (!taken || platform::InspectTarget(name_) != platform::Target::Replaceable)
+                return false;
+        } else {
+            placed = true;
+            QUELVAR_SYSTEM(Close)(file);
+        }
+    }
+    if (IsReadByTheRun()) {
+        if (placed)
+            QUELVAR_SYSTEM(Remove)(name_);
+        return false;
+    }
+
+    platform::File file = CreateTemporary();
+    if (file == platform::noFile) {
+        if (placed)
+            QUELVAR_SYSTEM(Remove)(name_);
+        return false;
+    }
+    bool written = true;
+    unread = source([&written, file](std::string_view bytes) {
+        written = written && QUELVAR_SYSTEM(WriteAll)(file, bytes);
+        return written;
+    });
+    // A failed close may have lost the end of the content.
+    bool closed = QUELVAR_SYSTEM(Close)(file);
+    if (written && closed && unread == nullptr && QUELVAR_SYSTEM(Rename)(temporary_, name_))
+        return true;
+    QUELVAR_SYSTEM(Remove)(temporary_);
+    if (placed)
+        QUELVAR_SYSTEM(Remove)(name_);
+    return false;
+}
+
+}  // namespace quelvar

@@ -1,0 +1,77 @@
+// Every file that a run writes goes through here: the result file, the
+// feedback files, and whatever a later convention adds. A file written is
+// never one that the run reads, never a pipe or a device that could make the
+// run wait, never a file planted by someone else; and it is whole or absent:
+// the content goes into a new file beside it, which then takes its name in
+// one step, so that whoever reads the name, even after a kill or beside a
+// concurrent run, finds no partial content.
+#ifndef QUELVAR_WRITTEN_FILE_H
+#define QUELVAR_WRITTEN_FILE_H
+
+#include "platform/platform.h"
+
+#include <quelvar/quelvar.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quelvar {
+
+// Takes the bytes of a file's content in order; false once a write failed.
+using ContentSink = std::function<bool(std::string_view)>;
+
+// Gives the whole content to the sink; returns the stream of a stretch of a
+// comment that could not be read again, or null.
+using ContentSource = std::function<const InStream*(const ContentSink&)>;
+
+class WrittenFile {
+public:
+    WrittenFile() = default;
+
+    // Names the file, and builds at once every name that writing it needs:
+    // the report of running out of memory writes files too, and must not
+    // then need memory that grows with a name.
+    explicit WrittenFile(std::string name);
+
+    bool IsNamed() const { return !name_.empty(); }
+    const std::string& Name() const { return name_; }
+
+    // Removes what an earlier run left under the name, so that a run killed
+    // before its verdict leaves none of an earlier one; emptied instead
+    // where it cannot be removed. Left alone when it is a file of the run or
+    // one that Write would refuse.
+    void ClearStale() const;
+
+    // Takes back what this run wrote under the name, when a later turn of
+    // the run makes it wrong to leave: removes it, with the same care as
+    // ClearStale, but never leaves it emptied, since an empty file is still
+    // a file that its reader would take.
+    void Withdraw() const;
+
+    // Writes the content in place of the file, whole, or nothing at all.
+    // False when the name is refused (a file the run reads, a link, a
+    // directory, a pipe, a device, another user's file), or the content
+    // cannot be written, closed or put in place; `unread` is then the stream
+    // of a stretch that could not be read, if that was the reason.
+    bool Write(const ContentSource& source, const InStream*& unread);
+
+private:
+    bool IsReadByTheRun() const;
+    platform::File CreateTemporary();
+
+    std::string name_;
+    // Beside the file, so that the rename stays within one file system; one
+    // letter of it is changed in place if an earlier file has taken it.
+    std::string temporary_;
+    std::size_t letter_ = 0;
+};
+
+// A handle read by the run that no stream holds yet, like the standard input
+// that the ICPC convention opens as the output after it has cleared its
+// files: it is never written either.
+void AlsoReadByTheRun(platform::File file);
+
+}  // namespace quelvar
+
+#endif

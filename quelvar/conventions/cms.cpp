@@ -1,0 +1,159 @@
+// The checker of CMS: the outcome as a number on standard output, a line for
+// the contestant and one for the administrators on standard error.
+#include "conventions/cms.h"
+
+#include "channels/comment_pieces.h"
+#include "platform/platform.h"
+#include "streams/streams.h"
+#include <quelvar/quelvar.h>
+
+#include <utility>
+
+namespace quelvar {
+
+namespace {
+
+// CMS takes any other exit code for an evaluation that failed.
+constexpr int verdictCode = 0;
+constexpr int failCode = 1;
+
+// The administrators' line as CMS takes it. CMS refuses, as an evaluation
+// error, text that is not UTF-8 or holds a control character or one of
+// U+007F to U+00BF, so only printable ASCII passes and every other byte
+// becomes "?". The line is for a glance, not for the tokens themselves: a
+// run of more than maxRun bytes without a space keeps its first and its
+// last bytes around "...", and the whole stops at maxText bytes.
+class AdminText {
+public:
+    void Feed(std::string_view bytes)
+    {
+        for (char byte : bytes)
+            Put(Shown(static_cast<unsigned char>(byte)));
+    }
+
+    std::string Finish()
+    {
+        EndRun();
+        if (text_.size() > maxText)
+            text_.replace(maxText - ellipsis.size(), std::string::npos, ellipsis);
+        return std::move(text_);
+    }
+
+private:
+    static constexpr std::size_t maxRun = 40;
+    static constexpr std::size_t tailSize = 9;
+    static constexpr std::size_t maxText = 400;
+    static constexpr std::string_view ellipsis = "...";
+
+    static char Shown(unsigned char byte)
+    {
+        return byte >= 32 && byte < 127 ? static_cast<char>(byte) : '?';
+    }
+
+    void Put(char byte)
+    {
+        if (byte == ' ') {
+            EndRun();
+            Append(" ");
+        } else if (!cut_) {
+            run_ += byte;
+            if (run_.size() > maxRun) {
+                Append(std::string_view(run_).substr(0, maxRun - ellipsis.size() - tailSize));
+                run_.erase(0, run_.size() - tailSize);
+                cut_ = true;
+            }
+        } else {
+            // run_ now holds the last tailSize bytes of the run.
+            run_.erase(0, 1);
+            run_ += byte;
+        }
+    }
+
+    void EndRun()
+    {
+        if (cut_)
+            Append(ellipsis);
+        Append(run_);
+        run_.clear();
+        cut_ = false;
+    }
+
+    // Past maxText nothing more is shown, so a comment of any size costs
+    // no more than this.
+    void Append(std::string_view bytes)
+    {
+        if (text_.size() <= maxText)
+            text_ += bytes;
+    }
+
+    std::string text_;
+    std::string run_;
+    bool cut_ = false;
+};
+
+void ReadCommandLine(const std::vector<std::string>& args)
+{
+    if (args.size() < 3)
+        ReportUsage();
+    KeepExtraArguments(args, 3);
+}
+
+void OpenStreams(const std::vector<std::string>& args)
+{
+    // The jury's files first: a broken package is told as the judge error
+    // it is, never scored as a missing output.
+    OpenRequiredJuryFile(inputStream, args[0], InputFile);
+    OpenRequiredJuryFile(answerStream, args[1], AnswerFile);
+    outputStream.Open(args[2], OutputFile);
+}
+
+}  // namespace
+
+int TellCms(unsigned char code, std::string_view verdictText,
+            const std::vector<CommentPiece>& comment)
+{
+    if (code == Fail) {
+        WriteFailToStandardError(verdictText, comment);
+        return failCode;
+    }
+    bool accepted = code == Accepted;
+    AdminText admin;
+    admin.Feed(verdictText);
+    // A file cut short since the comparison is its read error, told before
+    // any of this verdict.
+    if (const InStream* unread =
+            WriteCommentBlocks(comment, [&admin](std::string_view bytes) { admin.Feed(bytes); }))
+        ReportUnreadable(*unread);
+    // CMS takes whatever reached standard output for the score: a score
+    // that did not get there whole is no verdict.
+    if (!platform::WriteStandardOutput(accepted ? "1.0\n" : "0.0\n"))
+        ReportVerdict(Fail, "Can not write the score to standard output");
+    // The contestant sees the first line, CMS's own words for the outcome:
+    // nothing of the jury's answer reaches them.
+    bool told =
+        platform::WriteStandardError(accepted ? "translate:success\n" : "translate:wrong\n") &&
+        platform::WriteStandardError("ADMIN_MESSAGE: " + admin.Finish() + "\n");
+    if (!told)
+        ReportVerdict(Fail, "Can not write the messages to standard error");
+    return verdictCode;
+}
+
+int TellCmsOutOfMemory(std::string_view verdictText, std::string_view message)
+{
+    return TellCms(Fail, verdictText, {CommentPiece(message)});
+}
+
+extern const ConventionRules cmsConvention = {
+    Convention::Cms,
+    "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [<ARGUMENT>...]",
+    /*consoleForPeople=*/false,
+    /*boundsComment=*/true,
+    /*acceptedReadsToEnd=*/true,
+    ReadCommandLine,
+    OpenStreams,
+    TellCms,
+    TellCmsOutOfMemory,
+    /*writeNextPass=*/nullptr,
+};
+
+}  // namespace quelvar

@@ -1,0 +1,59 @@
+// The manager of a CMS communication task: the contestant's program at the
+// other ends of two named pipes, the test's input on standard input, the
+// verdict told as by a CMS checker.
+#include "conventions/cms.h"
+
+#include "platform/channel.h"
+#include "streams/interaction.h"
+#include <quelvar/quelvar.h>
+
+namespace quelvar {
+
+namespace {
+
+// Two pipes for each contestant process: more than one process is a task
+// this manager was not written for.
+void ReadCommandLine(const std::vector<std::string>& args)
+{
+    if (args.size() > 2 && args.size() % 2 == 0)
+        ReportVerdict(Fail, "One contestant process is supported, not " +
+                                std::to_string(args.size() / 2));
+    if (args.size() != 2)
+        ReportUsage();
+}
+
+void OpenStreams(const std::vector<std::string>& args)
+{
+    const std::string& fromContestant = args[0];
+    const std::string& toContestantName = args[1];
+    // Standard input first: were it closed, the next file opened would take
+    // its descriptor and pass for the test's input.
+    inputStream.OpenStandardInput("stdin", InputFile);
+    // The contestant's side opens the pipe it reads first, then the one it
+    // writes: each open waits for the other end, so the other order would
+    // have both processes wait for ever.
+    toContestant.Open(toContestantName);
+    // CMS makes both pipes: one that is not there is CMS's fault, never a
+    // verdict on the contestant.
+    if (!platform::IsFifo(fromContestant))
+        ReportVerdict(Fail, "Can not open file " + fromContestant);
+    outputStream.ReadOnDemand();
+    outputStream.Open(fromContestant, OutputFile);
+}
+
+}  // namespace
+
+extern const ConventionRules cmsCommunicationConvention = {
+    Convention::CmsCommunication,
+    "<FIFO-FROM-CONTESTANT> <FIFO-TO-CONTESTANT> < <INPUT-FILE>",
+    /*consoleForPeople=*/false,
+    /*boundsComment=*/true,
+    /*acceptedReadsToEnd=*/false,
+    ReadCommandLine,
+    OpenStreams,
+    TellCms,
+    TellCmsOutOfMemory,
+    /*writeNextPass=*/nullptr,
+};
+
+}  // namespace quelvar

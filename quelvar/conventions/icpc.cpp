@@ -1,0 +1,137 @@
+// The output validator of the ICPC problem package format: the contestant's
+// output on standard input, the verdict in files of a feedback directory
+// that only the judges read, and the outcome in the exit code.
+#include "conventions/icpc.h"
+
+#include "channels/comment_pieces.h"
+#include "channels/written_file.h"
+#include "platform/platform.h"
+#include "streams/streams.h"
+#include <quelvar/quelvar.h>
+
+namespace quelvar {
+
+namespace {
+
+constexpr int acceptedCode = 42;
+constexpr int rejectedCode = 43;
+// Any code but 42 and 43 is a judge error; 1 is what a crash would not give.
+constexpr int failCode = 1;
+
+// Empty until the command line has named it: a usage failure has no
+// directory to write to.
+std::string feedbackDirectory;
+WrittenFile judgeMessage;
+WrittenFile judgeError;
+// The input of the next pass, and whether this run has written it.
+WrittenFile nextPass;
+bool nextPassWritten = false;
+
+// Writes the verdict text, the comment and a line feed in place of the
+// feedback file. False when it is refused or cannot be written whole;
+// `unread` is then the stream of a stretch that could not be read again.
+bool WriteFeedback(WrittenFile& file, std::string_view verdictText,
+                   const std::vector<CommentPiece>& comment, const InStream*& unread)
+{
+    return file.Write(
+        [&](const ContentSink& sink) {
+            if (!sink(verdictText))
+                return static_cast<const InStream*>(nullptr);
+            const InStream* stretch = WriteCommentBlocks(comment, sink);
+            sink("\n");
+            return stretch;
+        },
+        unread);
+}
+
+}  // namespace
+
+void ReadIcpcCommandLine(const std::vector<std::string>& args)
+{
+    if (args.size() < 3 || args[2].empty())
+        ReportUsage();
+    feedbackDirectory = args[2];
+    KeepExtraArguments(args, 3);
+    // Named now, so that even running out of memory builds no path, and
+    // what an earlier run left there is gone before anything can go wrong.
+    streamFileNames[0] = args[0];
+    streamFileNames[1] = args[1];
+    AlsoReadByTheRun(platform::StandardInput());
+    judgeMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgemessage.txt"));
+    judgeError = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgeerror.txt"));
+    nextPass = WrittenFile(platform::PathInDirectory(feedbackDirectory, "nextpass.in"));
+    judgeMessage.ClearStale();
+    judgeError.ClearStale();
+    nextPass.ClearStale();
+}
+
+void OpenIcpcStreams(const std::vector<std::string>& args)
+{
+    // Standard input first: were it closed, the next file opened would
+    // take its descriptor and pass for the contestant's output.
+    outputStream.OpenStandardInput("stdin", OutputFile);
+    OpenRequiredJuryFile(inputStream, args[0], InputFile);
+    OpenRequiredJuryFile(answerStream, args[1], AnswerFile);
+}
+
+int TellIcpc(unsigned char code, std::string_view verdictText,
+             const std::vector<CommentPiece>& comment)
+{
+    // The testing system would run a next pass for no accepted one.
+    if (code != Accepted && nextPassWritten)
+        nextPass.Withdraw();
+    if (code == Fail) {
+        // Standard error first: it is there even when the directory is not.
+        WriteFailToStandardError(verdictText, comment);
+        const InStream* unread = nullptr;
+        if (judgeError.IsNamed())
+            WriteFeedback(judgeError, verdictText, comment, unread);
+        return failCode;
+    }
+    // An accepted run whose verdict cannot be recorded is no accepted run.
+    const InStream* unread = nullptr;
+    if (!WriteFeedback(judgeMessage, verdictText, comment, unread)) {
+        // A file cut short since the comparison: its read error is the verdict.
+        if (unread != nullptr)
+            ReportUnreadable(*unread);
+        ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
+    }
+    return code == Accepted ? acceptedCode : rejectedCode;
+}
+
+int TellIcpcOutOfMemory(std::string_view verdictText, std::string_view message)
+{
+    return TellIcpc(Fail, verdictText, {CommentPiece(message)});
+}
+
+void WriteIcpcNextPass(std::string_view nextInput)
+{
+    // Not a feedback file for people: the input whole, never cut to a
+    // bound, and with the line feed that ends a text file's last line.
+    const InStream* unread = nullptr;
+    bool written = nextPass.Write(
+        [nextInput](const ContentSink& sink) {
+            if (sink(nextInput) && (nextInput.empty() || nextInput.back() != '\n'))
+                sink("\n");
+            return static_cast<const InStream*>(nullptr);
+        },
+        unread);
+    if (!written)
+        ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
+    nextPassWritten = true;
+}
+
+extern const ConventionRules icpcConvention = {
+    Convention::Icpc,
+    "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [<ARGUMENT>...] < <OUTPUT-FILE>",
+    /*consoleForPeople=*/false,
+    /*boundsComment=*/true,
+    /*acceptedReadsToEnd=*/true,
+    ReadIcpcCommandLine,
+    OpenIcpcStreams,
+    TellIcpc,
+    TellIcpcOutOfMemory,
+    WriteIcpcNextPass,
+};
+
+}  // namespace quelvar

@@ -1,0 +1,60 @@
+// Start-up and shutdown: the convention's command line, the run settings and
+// the streams.
+#include "channels/comment_pieces.h"
+#include "channels/result_file.h"
+#include "conventions/convention.h"
+#include "core/out_of_memory.h"
+#include "platform/platform.h"
+#include "streams/streams.h"
+
+#include <quelvar/quelvar.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace quelvar {
+
+std::string streamFileNames[3];
+
+std::string UpperAscii(std::string text)
+{
+    UpperAsciiBytes(text.data(), text.size());
+    return text;
+}
+
+namespace {
+
+// Releases the strings of the run settings; runs at process exit, before
+// the three streams are destroyed, which gives back their files and buffers.
+// Not for a verifier to call: a run that went on after it would tell its
+// verdict on the console instead of in the result file.
+void ShutDown()
+{
+    ReleaseResultFileName();
+    for (std::string& name : streamFileNames)
+        std::string().swap(name);
+    ReleaseExtraArguments();
+}
+
+}  // namespace
+
+void StartUp(int argc, char* argv[], Convention chosen, const std::function<void()>& checkArguments)
+{
+    static bool started = false;
+    if (!started)
+        std::atexit(ShutDown);
+    started = true;
+    platform::PrepareProcess();
+    ChooseConvention(chosen);
+    HandleOutOfMemory();
+    const std::vector<std::string> args = platform::Arguments(argc, argv);
+    // The jury's mistakes on the command line decide before any file is
+    // opened, whatever the files would have shown.
+    const ConventionRules& rules = ChosenRules();
+    rules.readCommandLine(args);
+    if (checkArguments)
+        checkArguments();
+    rules.openStreams(args);
+}
+
+}  // namespace quelvar

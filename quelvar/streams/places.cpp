@@ -1,0 +1,79 @@
+// Where a token stands in its stream: counted only when a message asks,
+// from the file read again, or through a pipe from the counts of the blocks
+// that have passed.
+#include "blank_bytes.h"
+#include "streams/streams.h"
+
+#include <quelvar/quelvar.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace quelvar {
+
+namespace {
+
+struct Tally {
+    std::uint64_t lines = 0;
+    std::uint64_t tokens = 0;
+    bool inToken = false;
+
+    // Adds the line feeds and token starts of [begin, end), which follows
+    // what was counted so far.
+    void Count(const unsigned char* begin, const unsigned char* end)
+    {
+        if (begin == end)
+            return;
+        std::size_t size = static_cast<std::size_t>(end - begin);
+        std::uint64_t lineFeeds = 0, starts = 0;
+        starts += !inToken && !IsBlank(begin[0]);
+        for (std::size_t i = 0; i < size; ++i)
+            lineFeeds += begin[i] == '\n';
+        for (std::size_t i = 1; i < size; ++i)
+            starts += IsBlank(begin[i - 1]) && !IsBlank(begin[i]);
+        lines += lineFeeds;
+        tokens += starts;
+        inToken = !IsBlank(end[-1]);
+    }
+};
+
+constexpr std::size_t readAgainBlock = 64 * 1024;
+
+}  // namespace
+
+void InStream::CountPassed()
+{
+    Tally tally{passedLines_, passedTokens_, passedInToken_};
+    tally.Count(buffer_.get(), end_);
+    passedLines_ = tally.lines;
+    passedTokens_ = tally.tokens;
+    passedInToken_ = tally.inToken;
+}
+
+Place InStream::PlaceOf(std::uint64_t offset) const
+{
+    Tally tally;
+    if (canReadAgain_) {
+        std::unique_ptr<unsigned char[]> block(new unsigned char[readAgainBlock]);
+        for (std::uint64_t at = startOffset_; at < offset;) {
+            std::size_t wanted =
+                static_cast<std::size_t>(std::min<std::uint64_t>(offset - at, readAgainBlock));
+            std::ptrdiff_t count = ReadAgain(*this, at, block.get(), wanted);
+            if (count <= 0)
+                Report(Fail, "Read error" + name_);
+            tally.Count(block.get(), block.get() + count);
+            at += static_cast<std::uint64_t>(count);
+        }
+    } else if (offset < bufferStart_) {
+        // The token began in a block that has passed, and its start was
+        // counted with it; no line feed lies between.
+        return {passedLines_ + 1, passedTokens_};
+    } else {
+        tally = {passedLines_, passedTokens_, passedInToken_};
+        const unsigned char* base = buffer_.get();
+        tally.Count(base, base + (offset - bufferStart_));
+    }
+    return {tally.lines + 1, tally.tokens + 1};
+}
+
+}  // namespace quelvar
