@@ -29,8 +29,8 @@ constexpr bool InRange(bool negative, std::uint64_t magnitude, std::uint64_t dig
     constexpr std::uint64_t limit = std::uint64_t{1} << 63;
     if ((digitCount > exactDigits) | (magnitude > (negative ? limit : limit - 1)))
         return false;
-    value = negative ? static_cast<std::int64_t>(0 - magnitude)
-                     : static_cast<std::int64_t>(magnitude);
+    value =
+        negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
     return (value >= min) & (value <= max);
 }
 
