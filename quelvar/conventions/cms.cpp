@@ -106,7 +106,9 @@ std::string ContestantLine(double score)
 {
     if (const std::optional<std::string>& message = ContestantMessage())
         return CmsContestantLine(*message);
-    return score == 1.0 ? "translate:success" : score == 0.0 ? "translate:wrong" : "translate:partial";
+    return score == 1.0   ? "translate:success"
+           : score == 0.0 ? "translate:wrong"
+                          : "translate:partial";
 }
 
 void ReadCommandLine(const std::vector<std::string>& args)
