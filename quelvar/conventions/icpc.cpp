@@ -121,15 +121,19 @@ void ReadIcpcCommandLine(const std::vector<std::string>& args)
     streamFileNames[0] = args[0];
     streamFileNames[1] = args[1];
     AlsoReadByTheRun(platform::StandardInput());
-    judgeMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgemessage.txt"));
+    // The feedback directory is new for a test's first pass: a judge message
+    // found there is an earlier pass's, which the judges are to see as well.
+    judgeMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgemessage.txt"),
+                               Earlier::Extended);
     judgeError = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgeerror.txt"));
     nextPass = WrittenFile(platform::PathInDirectory(feedbackDirectory, "nextpass.in"));
     scoreFile = WrittenFile(platform::PathInDirectory(feedbackDirectory, "score.txt"));
     multiplierFile =
         WrittenFile(platform::PathInDirectory(feedbackDirectory, "score_multiplier.txt"));
     teamMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "teammessage.txt"));
+    // A score or a message to the team is this pass's alone.
     for (const WrittenFile* file :
-         {&judgeMessage, &judgeError, &nextPass, &scoreFile, &multiplierFile, &teamMessage})
+         {&judgeError, &nextPass, &scoreFile, &multiplierFile, &teamMessage})
         file->ClearStale();
 }
 
