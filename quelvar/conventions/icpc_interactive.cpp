@@ -36,6 +36,7 @@ extern const ConventionRules icpcInteractiveConvention = {
     TellIcpc,
     TellIcpcOutOfMemory,
     WriteIcpcNextPass,
+    PartialResults::PointsOrMultiplier,
 };
 
 }  // namespace quelvar

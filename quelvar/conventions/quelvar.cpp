@@ -124,6 +124,7 @@ extern const ConventionRules quelvarConvention = {
     Tell,
     TellOutOfMemory,
     /*writeNextPass=*/nullptr,
+    PartialResults::None,
 };
 
 }  // namespace quelvar
