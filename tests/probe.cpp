@@ -15,6 +15,7 @@
 //   abort               ends the process at once, as a testing system's kill does
 //   nextpass WORD       ReportNextPass(WORD, log)
 //   tell WORD           writes WORD and a line feed to toContestant
+//   checker WORD        SetOutputForChecker(WORD and a line feed)
 //
 // S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
 // digits, lf, space. A script that runs out reports Accepted with the log.
@@ -128,6 +129,8 @@ int main(int argc, char* argv[])
             std::abort();
         } else if (command == "tell") {
             toContestant << Word() << '\n';
+        } else if (command == "checker") {
+            SetOutputForChecker(Word() + "\n");
         } else if (command == "nextpass") {
             ReportNextPass(Word(), log);
         } else if (command == "verdict") {
