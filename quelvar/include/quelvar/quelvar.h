@@ -113,8 +113,8 @@ void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar,
 // Chosen by StartUp; Quelvar before it.
 extern const Convention& convention;
 // The arguments after the fixed ones, under Icpc, Cms and IcpcInteractive
-// (the problem's validator flags); always empty under Quelvar and
-// CmsCommunication.
+// (the problem's validator flags); always empty under Quelvar,
+// CmsCommunication and EjudgeInteractive.
 extern const std::vector<std::string>& extraArguments;
 // Argument 4; empty when the console carries the verdict (and when a result
 // file could not be written, so that the console tells that Fail).
