@@ -30,7 +30,9 @@ struct CheckerCase {
 // judges' log, the verdict read from the exit code alone (0 OK, 1 WA, 2 PE,
 // anything else a check failure). With use_corr = 1 and use_info = 0 the
 // command line is ours; with use_corr = 0 the answer is missing from it, and
-// every run is a check failure that names the command line.
+// every run is a check failure that names the command line; with use_info =
+// 1 the jury's information file stands where the result file would, and is
+// left as it is: a check failure, never an OK for a wrong output.
 TEST(EjudgeChecker, CompareUnderEachSetting)
 {
     const std::vector<std::string> corr{"in", "out", "ans"};
@@ -42,6 +44,11 @@ TEST(EjudgeChecker, CompareUnderEachSetting)
          {"in", "missing", "ans"},
          2,
          "wrong output format File not found missing \r\n"},
+        {"Info",
+         "1 3\n",
+         {"in", "out", "ans", "info"},
+         3,
+         "FAIL Can not write to Result file \r\n"},
         {"NoCorr",
          "1 2\n",
          {"in", "out"},
@@ -52,6 +59,7 @@ TEST(EjudgeChecker, CompareUnderEachSetting)
     for (const CheckerCase& c : cases) {
         SCOPED_TRACE(c.name);
         harness::Scratch scratch;
+        scratch.Write("info", "time_limit_millis = 1000\n");
         scratch.Write("in", "");
         scratch.Write("ans", "1 2\n");
         scratch.Write("out", c.output);
@@ -60,6 +68,7 @@ TEST(EjudgeChecker, CompareUnderEachSetting)
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.out, c.console);
         EXPECT_EQ(run.err, "");
+        EXPECT_EQ(scratch.Read("info"), "time_limit_millis = 1000\n");
     }
 }
 
