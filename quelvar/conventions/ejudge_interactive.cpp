@@ -165,6 +165,8 @@ extern const ConventionRules ejudgeInteractiveConvention = {
     Tell,
     TellOutOfMemory,
     /*writeNextPass=*/nullptr,
+    // ejudge takes a score from the problem's checker, run on OUTPUT.
+    PartialResults::None,
 };
 
 }  // namespace quelvar
