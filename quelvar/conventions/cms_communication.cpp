@@ -54,6 +54,7 @@ extern const ConventionRules cmsCommunicationConvention = {
     TellCms,
     TellCmsOutOfMemory,
     /*writeNextPass=*/nullptr,
+    PartialResults::Fractions,
 };
 
 }  // namespace quelvar

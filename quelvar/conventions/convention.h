@@ -14,6 +14,15 @@
 
 namespace quelvar {
 
+// What partial results a convention can tell.
+enum class PartialResults : unsigned char {
+    None,       // accepted or not, nothing between
+    Fractions,  // a fraction of the test's value
+    // Points, and a fraction only once the verifier has said, with
+    // UseScoreMultiplier, that the testing system reads it.
+    PointsOrMultiplier,
+};
+
 struct ConventionRules {
     // Its name in the public header.
     Convention name;
@@ -63,6 +72,11 @@ struct ConventionRules {
     // runs a single pass. A verdict other than Accepted told afterwards
     // takes the input back: a rejected pass leaves no next one.
     void (*writeNextPass)(std::string_view nextInput);
+
+    // What an accepted verdict may carry besides: ReportScore and
+    // ReportPoints are a Fail where the convention cannot tell theirs. The
+    // score, and the contestant's message, are for tell to read.
+    PartialResults partialResults;
 };
 
 // Every convention's table, each in a file of its own.

@@ -123,6 +123,7 @@ extern const ConventionRules quelvarConvention = {
     Tell,
     TellOutOfMemory,
     /*writeNextPass=*/nullptr,
+    PartialResults::None,
 };
 
 }  // namespace quelvar
