@@ -36,6 +36,7 @@ std::string_view Summary(quelvar::Convention chosen)
     // interaction, and its own text is the one left.
     case quelvar::Convention::IcpcInteractive:
     case quelvar::Convention::CmsCommunication:
+    case quelvar::Convention::EjudgeInteractive:
     case quelvar::Convention::Quelvar:
         break;
     }

@@ -11,9 +11,9 @@
 // generator seeded with S, and "correct" comes only when the guess is the
 // one number left; a binary search still needs at most 10 guesses).
 //
-// Built for the ICPC package format's interactive problems and for CMS's
-// communication tasks from this one source, with GUESS_CONVENTION naming
-// the convention.
+// Built for the ICPC package format's interactive problems, for CMS's
+// communication tasks and for ejudge's interactive problems from this one
+// source, with GUESS_CONVENTION naming the convention.
 #include <quelvar/quelvar.h>
 
 #include <charconv>

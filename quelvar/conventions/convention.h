@@ -85,6 +85,7 @@ extern const ConventionRules icpcConvention;
 extern const ConventionRules cmsConvention;
 extern const ConventionRules icpcInteractiveConvention;
 extern const ConventionRules cmsCommunicationConvention;
+extern const ConventionRules ejudgeInteractiveConvention;
 
 // The table of `chosen`.
 const ConventionRules& RulesOf(Convention chosen);

@@ -79,6 +79,17 @@ enum class Convention : unsigned char {
     // toContestant to the second, the input on standard input and no answer;
     // the verdict as under Cms.
     CmsCommunication,
+    // interactor INPUT OUTPUT [ANSWER] [PROCESS_ID], as ejudge runs the
+    // interactor of an interactive problem: the contestant's output on
+    // standard input, read on demand, and toContestant on standard output.
+    // ANSWER is passed when the problem has answer files; an argument of
+    // digits alone is the contestant's process id, which some of ejudge's
+    // modes add, and is not read. Exit code 0 accepted (ejudge then runs the
+    // problem's checker on the file OUTPUT, see SetOutputForChecker), 1
+    // wrong answer, 2 wrong output format, 3 Fail; the verdict line on
+    // standard error, ejudge's log for the judges. A missing input or answer
+    // is Fail.
+    EjudgeInteractive,
 };
 
 // The first statement of a verifier's main: checks the command line of the
@@ -103,8 +114,8 @@ void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar,
 // Chosen by StartUp; Quelvar before it.
 extern const Convention& convention;
 // The arguments after the fixed ones, under Icpc, Cms and IcpcInteractive
-// (the problem's validator flags); always empty under Quelvar and
-// CmsCommunication.
+// (the problem's validator flags); always empty under Quelvar,
+// CmsCommunication and EjudgeInteractive.
 extern const std::vector<std::string>& extraArguments;
 // The feedback directory as the command line names it, under Icpc and
 // IcpcInteractive, where files of the verifier's own persist from pass to
@@ -233,6 +244,14 @@ void UseScoreMultiplier();
 // "translate:"). Ignored under ours. The last call counts; a text longer
 // than 64 KiB is cut there with "...".
 void SetContestantMessage(std::string_view text);
+
+// Under EjudgeInteractive, what the file OUTPUT holds after an accepted run,
+// for the problem's checker to read: `content`, as it is, in place of the
+// verdict line ("ok ", the comment and a line feed) that OUTPUT holds
+// otherwise, and after every other verdict. Written when the verdict is
+// told, whole or not at all; an accepted run whose OUTPUT cannot be written
+// is Fail. Ignored under the other conventions, which have no such file.
+void SetOutputForChecker(std::string content);
 
 // ---- Reading ----------------------------------------------------------------
 
