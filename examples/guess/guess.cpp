@@ -138,7 +138,8 @@ int ReadGuess(int number)
     if (outputStream.Current() == '\r')
         line += static_cast<char>(outputStream.Advance());
     unsigned char next = outputStream.Current();
-    bool ends = next == '\n' || next == EndMarker;
+    // A byte 26 from the contestant is a byte like any other here.
+    bool ends = next == '\n' || outputStream.AtEnd();
     int value = 0;
     std::from_chars(line.data(), line.data() + line.size(), value);
     if (!ends || value < lowest || value > highest || line[0] == '0') {
