@@ -1,6 +1,7 @@
 // Files written whole, in place of their name, and only where that is safe.
 #include "channels/written_file.h"
 
+#include "core/run_settings.h"
 #include "streams/streams.h"
 
 #include <utility>
@@ -37,8 +38,10 @@ bool WrittenFile::IsReadByTheRun() const
         return true;
     if (alsoRead != platform::noFile && platform::IsFileNamed(alsoRead, name_))
         return true;
-    for (const std::string& read : streamFileNames)
-        if (!read.empty() && platform::SameNamedFile(read, name_))
+    const RunSettings& settings = Settings();
+    for (const std::string* read :
+         {&settings.inputName, &settings.outputName, &settings.answerName})
+        if (!read->empty() && platform::SameNamedFile(*read, name_))
             return true;
     return false;
 }
@@ -73,9 +76,8 @@ platform::File WrittenFile::CreateTemporary()
     return platform::noFile;
 }
 
-bool WrittenFile::Write(const ContentSource& source, const InStream*& unread)
+bool WrittenFile::Write(const ContentSource& source)
 {
-    unread = nullptr;
     platform::Target target = platform::InspectTarget(name_);
     if (target == platform::Target::Refused)
         return false;
@@ -109,13 +111,13 @@ bool WrittenFile::Write(const ContentSource& source, const InStream*& unread)
         return false;
     }
     bool written = true;
-    unread = source([&written, file](std::string_view bytes) {
+    bool whole = source([&written, file](std::string_view bytes) {
         written = written && QUELVAR_SYSTEM(WriteAll)(file, bytes);
         return written;
     });
     // A failed close may have lost the end of the content.
     bool closed = QUELVAR_SYSTEM(Close)(file);
-    if (written && closed && unread == nullptr && QUELVAR_SYSTEM(Rename)(temporary_, name_))
+    if (written && closed && whole && QUELVAR_SYSTEM(Rename)(temporary_, name_))
         return true;
     QUELVAR_SYSTEM(Remove)(temporary_);
     if (placed)

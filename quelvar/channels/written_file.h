@@ -21,9 +21,9 @@ namespace quelvar {
 // Takes the bytes of a file's content in order; false once a write failed.
 using ContentSink = std::function<bool(std::string_view)>;
 
-// Gives the whole content to the sink; returns the stream of a stretch of a
-// comment that could not be read again, or null.
-using ContentSource = std::function<const InStream*(const ContentSink&)>;
+// Gives the whole content to the sink; false when it could not give all of
+// it (a stretch of a comment cut short: see CutStretch).
+using ContentSource = std::function<bool(const ContentSink&)>;
 
 class WrittenFile {
 public:
@@ -52,9 +52,8 @@ public:
     // Writes the content in place of the file, whole, or nothing at all.
     // False when the name is refused (a file the run reads, a link, a
     // directory, a pipe, a device, another user's file), or the content
-    // cannot be written, closed or put in place; `unread` is then the stream
-    // of a stretch that could not be read, if that was the reason.
-    bool Write(const ContentSource& source, const InStream*& unread);
+    // cannot be given whole, written, closed or put in place.
+    bool Write(const ContentSource& source);
 
 private:
     bool IsReadByTheRun() const;

@@ -91,56 +91,59 @@ private:
     bool cut_ = false;
 };
 
-void ReadCommandLine(const std::vector<std::string>& args)
+void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
 {
     if (args.size() < 3)
         ReportUsage();
-    KeepExtraArguments(args, 3);
+    settings.inputName = args[0];
+    settings.answerName = args[1];
+    settings.outputName = args[2];
+    KeepExtraArguments(args, 3, settings);
 }
 
-void OpenStreams(const std::vector<std::string>& args)
+void OpenStreams(const RunSettings& settings)
 {
     // The jury's files first: a broken package is told as the judge error
     // it is, never scored as a missing output.
-    OpenRequiredJuryFile(inputStream, args[0], InputFile);
-    OpenRequiredJuryFile(answerStream, args[1], AnswerFile);
-    outputStream.Open(args[2], OutputFile);
+    OpenRequiredJuryFile(inputStream, settings.inputName, InputFile);
+    OpenRequiredJuryFile(answerStream, settings.answerName, AnswerFile);
+    outputStream.Open(settings.outputName, OutputFile);
 }
 
 }  // namespace
 
-int TellCms(unsigned char code, std::string_view verdictText,
-            const std::vector<CommentPiece>& comment)
+TellStatus TellCms(const VerdictRecord& verdict)
 {
-    if (code == Fail) {
-        WriteFailToStandardError(verdictText, comment);
-        return failCode;
+    if (verdict.code == Fail) {
+        WriteFailToStandardError(verdict.text, verdict.comment);
+        return TellStatus::Told(failCode);
     }
-    bool accepted = code == Accepted;
+    bool accepted = verdict.code == Accepted;
     AdminText admin;
-    admin.Feed(verdictText);
+    admin.Feed(verdict.text);
     // A file cut short since the comparison is its read error, told before
     // any of this verdict.
-    if (const InStream* unread =
-            WriteCommentBlocks(comment, [&admin](std::string_view bytes) { admin.Feed(bytes); }))
-        ReportUnreadable(*unread);
+    if (!WriteCommentBlocks(verdict.comment,
+                            [&admin](std::string_view bytes) { admin.Feed(bytes); }))
+        return RefusedForCutStretch(failCode, *CutStretch());
     // CMS takes whatever reached standard output for the score: a score
     // that did not get there whole is no verdict.
     if (!platform::WriteStandardOutput(accepted ? "1.0\n" : "0.0\n"))
-        ReportVerdict(Fail, "Can not write the score to standard output");
+        return TellStatus::Refused(failCode, "Can not write the score to standard output");
     // The contestant sees the first line, CMS's own words for the outcome:
     // nothing of the jury's answer reaches them.
     bool told =
         platform::WriteStandardError(accepted ? "translate:success\n" : "translate:wrong\n") &&
         platform::WriteStandardError("ADMIN_MESSAGE: " + admin.Finish() + "\n");
     if (!told)
-        ReportVerdict(Fail, "Can not write the messages to standard error");
-    return verdictCode;
+        return TellStatus::Refused(failCode, "Can not write the messages to standard error");
+    return TellStatus::Told(verdictCode);
 }
 
 int TellCmsOutOfMemory(std::string_view verdictText, std::string_view message)
 {
-    return TellCms(Fail, verdictText, {CommentPiece(message)});
+    const std::vector<CommentPiece> comment{CommentPiece(message)};
+    return TellCms(VerdictRecord{Fail, verdictText, comment, {}, {}}).exitCode;
 }
 
 extern const ConventionRules cmsConvention = {

@@ -18,9 +18,8 @@ constexpr int rejectedCode = 43;
 // Any code but 42 and 43 is a judge error; 1 is what a crash would not give.
 constexpr int failCode = 1;
 
-// Empty until the command line has named it: a usage failure has no
-// directory to write to.
-std::string feedbackDirectory;
+// Unnamed until the command line has named the directory: a usage failure
+// has no directory to write to.
 WrittenFile judgeMessage;
 WrittenFile judgeError;
 // The input of the next pass, and whether this run has written it.
@@ -28,96 +27,94 @@ WrittenFile nextPass;
 bool nextPassWritten = false;
 
 // Writes the verdict text, the comment and a line feed in place of the
-// feedback file. False when it is refused or cannot be written whole;
-// `unread` is then the stream of a stretch that could not be read again.
+// feedback file. False when it is refused or cannot be written whole.
 bool WriteFeedback(WrittenFile& file, std::string_view verdictText,
-                   const std::vector<CommentPiece>& comment, const InStream*& unread)
+                   const std::vector<CommentPiece>& comment)
 {
-    return file.Write(
-        [&](const ContentSink& sink) {
-            if (!sink(verdictText))
-                return static_cast<const InStream*>(nullptr);
-            const InStream* stretch = WriteCommentBlocks(comment, sink);
-            sink("\n");
-            return stretch;
-        },
-        unread);
+    return file.Write([&](const ContentSink& sink) {
+        if (!sink(verdictText))
+            return true;
+        bool whole = WriteCommentBlocks(comment, sink);
+        sink("\n");
+        return whole;
+    });
+}
+
+std::string FeedbackRefusal()
+{
+    return "Can not write to feedback directory " + Settings().feedbackDirectory;
 }
 
 }  // namespace
 
-void ReadIcpcCommandLine(const std::vector<std::string>& args)
+void ReadIcpcCommandLine(const std::vector<std::string>& args, RunSettings& settings)
 {
     if (args.size() < 3 || args[2].empty())
         ReportUsage();
-    feedbackDirectory = args[2];
-    KeepExtraArguments(args, 3);
+    settings.inputName = args[0];
+    settings.answerName = args[1];
+    settings.feedbackDirectory = args[2];
+    KeepExtraArguments(args, 3, settings);
     // Named now, so that even running out of memory builds no path, and
     // what an earlier run left there is gone before anything can go wrong.
-    streamFileNames[0] = args[0];
-    streamFileNames[1] = args[1];
     AlsoReadByTheRun(platform::StandardInput());
-    judgeMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgemessage.txt"));
-    judgeError = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgeerror.txt"));
-    nextPass = WrittenFile(platform::PathInDirectory(feedbackDirectory, "nextpass.in"));
+    const std::string& directory = settings.feedbackDirectory;
+    judgeMessage = WrittenFile(platform::PathInDirectory(directory, "judgemessage.txt"));
+    judgeError = WrittenFile(platform::PathInDirectory(directory, "judgeerror.txt"));
+    nextPass = WrittenFile(platform::PathInDirectory(directory, "nextpass.in"));
     judgeMessage.ClearStale();
     judgeError.ClearStale();
     nextPass.ClearStale();
 }
 
-void OpenIcpcStreams(const std::vector<std::string>& args)
+void OpenIcpcStreams(const RunSettings& settings)
 {
     // Standard input first: were it closed, the next file opened would
     // take its descriptor and pass for the contestant's output.
     outputStream.OpenStandardInput("stdin", OutputFile);
-    OpenRequiredJuryFile(inputStream, args[0], InputFile);
-    OpenRequiredJuryFile(answerStream, args[1], AnswerFile);
+    OpenRequiredJuryFile(inputStream, settings.inputName, InputFile);
+    OpenRequiredJuryFile(answerStream, settings.answerName, AnswerFile);
 }
 
-int TellIcpc(unsigned char code, std::string_view verdictText,
-             const std::vector<CommentPiece>& comment)
+TellStatus TellIcpc(const VerdictRecord& verdict)
 {
     // The testing system would run a next pass for no accepted one.
-    if (code != Accepted && nextPassWritten)
+    if (verdict.code != Accepted && nextPassWritten)
         nextPass.Withdraw();
-    if (code == Fail) {
+    if (verdict.code == Fail) {
         // Standard error first: it is there even when the directory is not.
-        WriteFailToStandardError(verdictText, comment);
-        const InStream* unread = nullptr;
+        WriteFailToStandardError(verdict.text, verdict.comment);
         if (judgeError.IsNamed())
-            WriteFeedback(judgeError, verdictText, comment, unread);
-        return failCode;
+            WriteFeedback(judgeError, verdict.text, verdict.comment);
+        return TellStatus::Told(failCode);
     }
     // An accepted run whose verdict cannot be recorded is no accepted run.
-    const InStream* unread = nullptr;
-    if (!WriteFeedback(judgeMessage, verdictText, comment, unread)) {
+    if (!WriteFeedback(judgeMessage, verdict.text, verdict.comment)) {
         // A file cut short since the comparison: its read error is the verdict.
-        if (unread != nullptr)
-            ReportUnreadable(*unread);
-        ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
+        if (const InStream* cut = CutStretch())
+            return RefusedForCutStretch(failCode, *cut);
+        return TellStatus::Refused(failCode, FeedbackRefusal());
     }
-    return code == Accepted ? acceptedCode : rejectedCode;
+    return TellStatus::Told(verdict.code == Accepted ? acceptedCode : rejectedCode);
 }
 
 int TellIcpcOutOfMemory(std::string_view verdictText, std::string_view message)
 {
-    return TellIcpc(Fail, verdictText, {CommentPiece(message)});
+    const std::vector<CommentPiece> comment{CommentPiece(message)};
+    return TellIcpc(VerdictRecord{Fail, verdictText, comment, {}, {}}).exitCode;
 }
 
 void WriteIcpcNextPass(std::string_view nextInput)
 {
     // Not a feedback file for people: the input whole, never cut to a
     // bound, and with the line feed that ends a text file's last line.
-    const InStream* unread = nullptr;
-    bool written = nextPass.Write(
-        [nextInput](const ContentSink& sink) {
-            if (sink(nextInput) && (nextInput.empty() || nextInput.back() != '\n'))
-                sink("\n");
-            return static_cast<const InStream*>(nullptr);
-        },
-        unread);
+    bool written = nextPass.Write([nextInput](const ContentSink& sink) {
+        if (sink(nextInput) && (nextInput.empty() || nextInput.back() != '\n'))
+            sink("\n");
+        return true;
+    });
     if (!written)
-        ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
+        ReportVerdict(Fail, FeedbackRefusal());
     nextPassWritten = true;
 }
 

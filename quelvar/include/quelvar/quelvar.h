@@ -105,8 +105,9 @@ extern const Convention& convention;
 // (the problem's validator flags); always empty under Quelvar and
 // CmsCommunication.
 extern const std::vector<std::string>& extraArguments;
-// Argument 4; empty when the console carries the verdict (and when a result
-// file could not be written, so that the console tells that Fail).
+// Argument 4, as given for the whole run; empty when none was given and the
+// console carries the verdict. A result file that cannot be written leaves
+// it as it is: the console then tells that Fail.
 extern const std::string& resultFileName;
 // Argument 5 was -appes (in any case): the result file is XML.
 extern const bool& xmlResult;
