@@ -443,7 +443,8 @@ TEST(Relay, TheSolutionPassesBothPasses)
     ASSERT_EQ(first.nextPass, "decode bhqodnlfqplkg\n");
     Pass second = PlayRelay(scratch, *first.nextPass, solution);
     EXPECT_EQ(second.run.verifier.exitCode, 42);
-    EXPECT_EQ(second.judgeMessage, "ok 123456789012345678\n");
+    // The judges see the feedback of both passes.
+    EXPECT_EQ(second.judgeMessage, "ok note bhqodnlfqplkg\nok 123456789012345678\n");
     EXPECT_EQ(second.nextPass, std::nullopt);
     for (const Pass* pass : {&first, &second})
         EXPECT_EQ(pass->run.contestant.exitCode, 0);

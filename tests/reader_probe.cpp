@@ -5,6 +5,7 @@
 //   real MIN MAX WHAT S   logs "[" ReadReal "]", the shortest decimal
 //   line S                logs "[" ReadLine "]"
 //   token S               logs "[" ReadToken(Blanks, Blanks) "]"
+//   place S               logs "[line L token T]", PlaceOfLastToken
 //   require S             RequireFile
 //
 // S is out, ans or in (whose tokens then follow in the script); WHAT is
@@ -86,6 +87,10 @@ int main(int argc, char* argv[])
             log += "[" + Stream().ReadLine() + "]";
         } else if (command == "token") {
             log += "[" + Stream().ReadToken(Blanks, Blanks) + "]";
+        } else if (command == "place") {
+            Place place = Stream().PlaceOfLastToken();
+            log += "[line " + std::to_string(place.line) + " token " + std::to_string(place.token) +
+                   "]";
         } else if (command == "require") {
             Stream().RequireFile();
         } else {

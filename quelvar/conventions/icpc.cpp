@@ -58,11 +58,13 @@ void ReadIcpcCommandLine(const std::vector<std::string>& args, RunSettings& sett
     // Named now, so that even running out of memory builds no path, and
     // what an earlier run left there is gone before anything can go wrong.
     AlsoReadByTheRun(platform::StandardInput());
+    // The feedback directory is new for a test's first pass: a judge message
+    // found there is an earlier pass's, which the judges are to see as well.
     const std::string& directory = settings.feedbackDirectory;
-    judgeMessage = WrittenFile(platform::PathInDirectory(directory, "judgemessage.txt"));
+    judgeMessage =
+        WrittenFile(platform::PathInDirectory(directory, "judgemessage.txt"), Earlier::Extended);
     judgeError = WrittenFile(platform::PathInDirectory(directory, "judgeerror.txt"));
     nextPass = WrittenFile(platform::PathInDirectory(directory, "nextpass.in"));
-    judgeMessage.ClearStale();
     judgeError.ClearStale();
     nextPass.ClearStale();
 }

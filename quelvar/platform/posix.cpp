@@ -104,10 +104,7 @@ Target InspectTarget(const std::string& name)
     struct stat status;
     if (lstat(name.c_str(), &status) != 0)
         return errno == ENOENT ? Target::Missing : Target::Refused;
-    // A file that another user owns, or may write, could be theirs to read
-    // or rewrite after the verdict is in it: it is never taken for one.
-    bool ours = status.st_uid == geteuid() && (status.st_mode & S_IWOTH) == 0;
-    return S_ISREG(status.st_mode) && ours ? Target::Replaceable : Target::Refused;
+    return S_ISREG(status.st_mode) ? Target::Replaceable : Target::Refused;
 }
 
 File CreateNew(const std::string& name, bool& taken)
@@ -117,6 +114,10 @@ File CreateNew(const std::string& name, bool& taken)
         int descriptor = open(name.c_str(), flags, 0644);
         if (descriptor >= 0) {
             taken = false;
+            // The umask narrows the mode that open gives: a judge that reads
+            // the file as another user must still be able to. A file system
+            // without modes refuses, and the file is no less safe for it.
+            fchmod(descriptor, 0644);
             return descriptor;
         }
         if (errno != EINTR) {
@@ -124,6 +125,20 @@ File CreateNew(const std::string& name, bool& taken)
             return noFile;
         }
     }
+}
+
+File OpenEarlierForReading(const std::string& name)
+{
+    // Not blocking, so that a pipe put there in the meantime is not waited on.
+    int descriptor = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return noFile;
+    struct stat status;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        fcntl(descriptor, F_SETFL, 0) == 0)
+        return descriptor;
+    close(descriptor);
+    return noFile;
 }
 
 bool Empty(const std::string& name)
@@ -134,7 +149,8 @@ bool Empty(const std::string& name)
         return false;
     struct stat status;
     bool emptied = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                   status.st_uid == geteuid() && ftruncate(descriptor, 0) == 0;
+                   status.st_uid == geteuid() && (status.st_mode & S_IWOTH) == 0 &&
+                   ftruncate(descriptor, 0) == 0;
     return close(descriptor) == 0 && emptied;
 }
 

@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -366,6 +367,12 @@ public:
     // pipe the lines and tokens of each block are counted as it goes.
     Place PlaceOf(std::uint64_t offset) const;
 
+    // The place of the token that a reader has just returned, counted only
+    // when asked, as PlaceOf counts: a checker that names where a wrong
+    // number stands asks for it on the wrong one alone. Right after
+    // ReadInteger, ReadReal or ReadToken, before this stream moves on.
+    Place PlaceOfLastToken() const;
+
     // True when the file is a regular file, which can be read again at any
     // offset without moving the stream; false for a pipe or a terminal.
     bool CanReadAgain() const { return canReadAgain_; }
@@ -568,8 +575,22 @@ std::optional<double> ParseReal(std::string_view token);
 // The ICPC default validator's rule: true when |expected - found| is at most
 // `absolute` or at most `relative` times |expected|, and for equal values
 // (equal infinities too); false when either value is NaN, and for an
-// infinity against any other value.
-bool WithinTolerance(double expected, double found, double absolute, double relative);
+// infinity against any other value. Inline, as a checker calls it once a
+// number.
+inline bool WithinTolerance(double expected, double found, double absolute, double relative)
+{
+    if (expected == found)
+        return true;
+    // A NaN fails every comparison, so neither size is at most the largest
+    // double then; nor is an infinity's.
+    constexpr double largest = std::numeric_limits<double>::max();
+    double expectedSize = expected < 0 ? -expected : expected;
+    double foundSize = found < 0 ? -found : found;
+    if (!(expectedSize <= largest && foundSize <= largest))
+        return false;
+    double difference = expected > found ? expected - found : found - expected;
+    return difference <= absolute || difference <= relative * expectedSize;
+}
 
 // Maps a to z to A to Z and leaves every other byte as it is.
 std::string UpperAscii(std::string text);
