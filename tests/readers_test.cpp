@@ -2,6 +2,7 @@
 // (reader_probe.cpp): which tokens each takes, what it says of the others,
 // and where it says they are, under each convention.
 #include "harness.h"
+#include "streams/reader_ways.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -40,24 +41,43 @@ std::string CaseName(const testing::TestParamInfo<ReaderCase>& info)
 
 class Readers : public testing::TestWithParam<ReaderCase> {};
 
+// The ways of the integer reader that this build and processor run, each
+// of which is then made the widest the probe takes; a script that reads no
+// integer runs once, the way the probe chooses.
+std::vector<std::string> WaysFor(const std::string& script)
+{
+    if (script.find("int") == std::string::npos)
+        return {""};
+    std::vector<std::string> ways;
+    for (std::string_view way : quelvar::reader_ways::WaysHere("integer"))
+        ways.push_back("integer=" + std::string(way));
+    return ways;
+}
+
 // Each case also with blanks after the files' content, so that the usual
-// tokens take the readers' faster way, which needs bytes beyond the token;
+// tokens take the readers' faster ways, which need bytes beyond the token;
 // lines would keep the blanks, so line cases run once.
 TEST_P(Readers, TakeTheirTokensAndSayWhatAndWhere)
 {
     const ReaderCase& c = GetParam();
     const bool lines = c.script.find("line") != std::string::npos;
-    for (const std::string& padding : {std::string(), std::string(100, ' ')}) {
-        if (lines && !padding.empty())
-            continue;
-        auto padded = [&](const std::optional<std::string>& file) {
-            return file ? std::optional<std::string>(*file + padding) : std::nullopt;
-        };
-        harness::Verdict verdict = harness::RunVerifier(
-            READER_PROBE, {c.script, padded(c.output), padded(c.answer)}, ResultForm::None);
-        EXPECT_EQ(verdict.out, c.console + " \r\n") << padding.size() << " blanks after";
-        EXPECT_EQ(verdict.exitCode, c.exitCode) << padding.size() << " blanks after";
+    for (const std::string& way : WaysFor(c.script)) {
+        harness::SetEnvironment("READER_PROBE_WAYS", way);
+        for (const std::string& padding : {std::string(), std::string(100, ' ')}) {
+            if (lines && !padding.empty())
+                continue;
+            auto padded = [&](const std::optional<std::string>& file) {
+                return file ? std::optional<std::string>(*file + padding) : std::nullopt;
+            };
+            harness::Verdict verdict = harness::RunVerifier(
+                READER_PROBE, {c.script, padded(c.output), padded(c.answer)}, ResultForm::None);
+            EXPECT_EQ(verdict.out, c.console + " \r\n")
+                << way << ", " << padding.size() << " blanks after";
+            EXPECT_EQ(verdict.exitCode, c.exitCode)
+                << way << ", " << padding.size() << " blanks after";
+        }
     }
+    harness::SetEnvironment("READER_PROBE_WAYS", "");
 }
 
 const std::string int64Bounds = "-9223372036854775808 9223372036854775807";
