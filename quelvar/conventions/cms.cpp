@@ -2,11 +2,15 @@
 // the contestant and one for the administrators on standard error.
 #include "conventions/cms.h"
 
+#include "channels/cms_contestant_line.h"
 #include "channels/comment_pieces.h"
+#include "core/score.h"
 #include "platform/platform.h"
 #include "streams/streams.h"
 #include <quelvar/quelvar.h>
 
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace quelvar {
@@ -91,6 +95,21 @@ private:
     bool cut_ = false;
 };
 
+// An Accepted without a score is worth the whole test.
+double ScoreOf(const std::optional<Score>& score)
+{
+    return score ? score->value : 1.0;
+}
+
+std::string ContestantLine(double score, std::optional<std::string_view> message)
+{
+    if (message)
+        return CmsContestantLine(*message);
+    return score == 1.0   ? "translate:success"
+           : score == 0.0 ? "translate:wrong"
+                          : "translate:partial";
+}
+
 void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
 {
     if (args.size() < 3)
@@ -126,14 +145,16 @@ TellStatus TellCms(const VerdictRecord& verdict)
     if (!WriteCommentBlocks(verdict.comment,
                             [&admin](std::string_view bytes) { admin.Feed(bytes); }))
         return RefusedForCutStretch(failCode, *CutStretch());
+    double score = accepted ? ScoreOf(verdict.score) : 0.0;
     // CMS takes whatever reached standard output for the score: a score
     // that did not get there whole is no verdict.
-    if (!platform::WriteStandardOutput(accepted ? "1.0\n" : "0.0\n"))
+    if (!platform::WriteStandardOutput(ScoreDecimal(score) + "\n"))
         return TellStatus::Refused(failCode, "Can not write the score to standard output");
-    // The contestant sees the first line, CMS's own words for the outcome:
-    // nothing of the jury's answer reaches them.
+    // The contestant sees the first line: the verifier's own message, or
+    // CMS's words for the outcome, so that nothing of the jury's answer
+    // reaches them unasked.
     bool told =
-        platform::WriteStandardError(accepted ? "translate:success\n" : "translate:wrong\n") &&
+        platform::WriteStandardError(ContestantLine(score, verdict.contestantMessage) + "\n") &&
         platform::WriteStandardError("ADMIN_MESSAGE: " + admin.Finish() + "\n");
     if (!told)
         return TellStatus::Refused(failCode, "Can not write the messages to standard error");
@@ -157,6 +178,7 @@ extern const ConventionRules cmsConvention = {
     TellCms,
     TellCmsOutOfMemory,
     /*writeNextPass=*/nullptr,
+    PartialResults::Fractions,
 };
 
 }  // namespace quelvar

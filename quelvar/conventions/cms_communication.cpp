@@ -55,6 +55,7 @@ extern const ConventionRules cmsCommunicationConvention = {
     TellCms,
     TellCmsOutOfMemory,
     /*writeNextPass=*/nullptr,
+    PartialResults::Fractions,
 };
 
 }  // namespace quelvar

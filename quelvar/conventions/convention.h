@@ -7,29 +7,30 @@
 #define QUELVAR_CONVENTION_H
 
 #include "core/run_settings.h"
+#include "core/score.h"
 
 #include <quelvar/quelvar.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quelvar {
 
-// A partial result, for a testing system that takes one.
-struct Score {
-    enum class Kind : unsigned char {
-        None,      // the outcome alone: full marks for Accepted, none else
-        Fraction,  // `value` in [0, 1], of the test's value
-        Points,    // `value` points, not negative
-    };
-    Kind kind = Kind::None;
-    double value = 0;
+// What partial results a convention can tell.
+enum class PartialResults : unsigned char {
+    None,       // accepted or not, nothing between
+    Fractions,  // a fraction of the test's value
+    // Points, and a fraction only once the verifier has said, with
+    // UseScoreMultiplier, that the testing system reads it.
+    PointsOrMultiplier,
 };
 
 // The verdict as ReportVerdict gives it to a convention to tell: decided,
 // with the comment as this convention shows it, every stretch of it read
-// through once already.
+// through once already. A convention reads what it tells here alone.
 struct VerdictRecord {
     // Accepted (the output already checked for more), WrongAnswer,
     // PresentationError, Fail or ExtraOutput.
@@ -37,10 +38,12 @@ struct VerdictRecord {
     // Ours for the code: "wrong answer ".
     std::string_view text;
     const std::vector<CommentPiece>& comment;
-    Score score;
-    // A message for the contestant, apart from the judges' comment; empty
+    // The partial result of an Accepted that carries one; none for every
+    // other verdict.
+    std::optional<Score> score;
+    // The message for the contestant, apart from the judges' comment; none
     // for the testing system's own words.
-    std::string_view contestantMessage;
+    std::optional<std::string_view> contestantMessage;
 };
 
 // What telling a verdict came to: its exit code, or the reason that a
@@ -106,6 +109,11 @@ struct ConventionRules {
     // runs a single pass. A verdict other than Accepted told afterwards
     // takes the input back: a rejected pass leaves no next one.
     void (*writeNextPass)(std::string_view nextInput);
+
+    // What an accepted verdict may carry besides: ReportScore and
+    // ReportPoints are a Fail where the convention cannot tell theirs. The
+    // score, and the contestant's message, come to tell in its record.
+    PartialResults partialResults;
 };
 
 // Every convention's table, each in a file of its own.

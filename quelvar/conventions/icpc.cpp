@@ -5,6 +5,7 @@
 
 #include "channels/comment_pieces.h"
 #include "channels/written_file.h"
+#include "core/score.h"
 #include "platform/platform.h"
 #include "streams/streams.h"
 #include <quelvar/quelvar.h>
@@ -22,9 +23,16 @@ constexpr int failCode = 1;
 // has no directory to write to.
 WrittenFile judgeMessage;
 WrittenFile judgeError;
-// The input of the next pass, and whether this run has written it.
+// What only an accepted run leaves: the input of the next pass and a
+// score, each with whether this run has written it.
 WrittenFile nextPass;
 bool nextPassWritten = false;
+WrittenFile scoreFile;
+WrittenFile multiplierFile;
+const WrittenFile* scoreWritten = nullptr;
+// The message for the team, which a rejection carries too.
+WrittenFile teamMessage;
+bool teamMessageWritten = false;
 
 // Writes the verdict text, the comment and a line feed in place of the
 // feedback file. False when it is refused or cannot be written whole.
@@ -45,7 +53,57 @@ std::string FeedbackRefusal()
     return "Can not write to feedback directory " + Settings().feedbackDirectory;
 }
 
+// Writes `text` in place of the file, with the line feed that ends a text
+// file's last line added when it has none.
+bool WriteText(WrittenFile& file, std::string_view text)
+{
+    return file.Write([text](const ContentSink& sink) {
+        if (sink(text) && (text.empty() || text.back() != '\n'))
+            sink("\n");
+        return true;
+    });
+}
+
+// The score of an Accepted in the file that its kind names: score.txt for
+// points, score_multiplier.txt for a fraction. True when there is none.
+bool WriteScore(const std::optional<Score>& score)
+{
+    if (!score)
+        return true;
+    WrittenFile& file = score->kind == Score::Kind::Points ? scoreFile : multiplierFile;
+    if (!WriteText(file, ScoreDecimal(score->value)))
+        return false;
+    scoreWritten = &file;
+    return true;
+}
+
+bool WriteTeamMessage(std::optional<std::string_view> message)
+{
+    if (!message)
+        return true;
+    teamMessageWritten = WriteText(teamMessage, *message);
+    return teamMessageWritten;
+}
+
+// Takes back what this run wrote for a verdict that is not the one told:
+// a next pass or a score for no accepted run, anything but the judge
+// error for a Fail.
+void WithdrawFor(unsigned char code)
+{
+    if (code != Accepted && nextPassWritten)
+        nextPass.Withdraw();
+    if (code != Accepted && scoreWritten != nullptr)
+        scoreWritten->Withdraw();
+    if (code == Fail && teamMessageWritten)
+        teamMessage.Withdraw();
+}
+
 }  // namespace
+
+std::string_view FeedbackDirectory()
+{
+    return Settings().feedbackDirectory;
+}
 
 void ReadIcpcCommandLine(const std::vector<std::string>& args, RunSettings& settings)
 {
@@ -65,8 +123,13 @@ void ReadIcpcCommandLine(const std::vector<std::string>& args, RunSettings& sett
         WrittenFile(platform::PathInDirectory(directory, "judgemessage.txt"), Earlier::Extended);
     judgeError = WrittenFile(platform::PathInDirectory(directory, "judgeerror.txt"));
     nextPass = WrittenFile(platform::PathInDirectory(directory, "nextpass.in"));
-    judgeError.ClearStale();
-    nextPass.ClearStale();
+    scoreFile = WrittenFile(platform::PathInDirectory(directory, "score.txt"));
+    multiplierFile = WrittenFile(platform::PathInDirectory(directory, "score_multiplier.txt"));
+    teamMessage = WrittenFile(platform::PathInDirectory(directory, "teammessage.txt"));
+    // A score or a message to the team is this pass's alone.
+    for (const WrittenFile* file :
+         {&judgeError, &nextPass, &scoreFile, &multiplierFile, &teamMessage})
+        file->ClearStale();
 }
 
 void OpenIcpcStreams(const RunSettings& settings)
@@ -80,9 +143,9 @@ void OpenIcpcStreams(const RunSettings& settings)
 
 TellStatus TellIcpc(const VerdictRecord& verdict)
 {
-    // The testing system would run a next pass for no accepted one.
-    if (verdict.code != Accepted && nextPassWritten)
-        nextPass.Withdraw();
+    // The testing system would run a next pass, or score, for no accepted
+    // run, and take a score on a rejection for a judge error.
+    WithdrawFor(verdict.code);
     if (verdict.code == Fail) {
         // Standard error first: it is there even when the directory is not.
         WriteFailToStandardError(verdict.text, verdict.comment);
@@ -91,7 +154,12 @@ TellStatus TellIcpc(const VerdictRecord& verdict)
         return TellStatus::Told(failCode);
     }
     // An accepted run whose verdict cannot be recorded is no accepted run.
-    if (!WriteFeedback(judgeMessage, verdict.text, verdict.comment)) {
+    // The score is read only with an Accepted; the judges' message comes
+    // last, so that a Fail for any of the three takes back the others.
+    bool written = (verdict.code != Accepted || WriteScore(verdict.score)) &&
+                   WriteTeamMessage(verdict.contestantMessage) &&
+                   WriteFeedback(judgeMessage, verdict.text, verdict.comment);
+    if (!written) {
         // A file cut short since the comparison: its read error is the verdict.
         if (const InStream* cut = CutStretch())
             return RefusedForCutStretch(failCode, *cut);
@@ -109,13 +177,8 @@ int TellIcpcOutOfMemory(std::string_view verdictText, std::string_view message)
 void WriteIcpcNextPass(std::string_view nextInput)
 {
     // Not a feedback file for people: the input whole, never cut to a
-    // bound, and with the line feed that ends a text file's last line.
-    bool written = nextPass.Write([nextInput](const ContentSink& sink) {
-        if (sink(nextInput) && (nextInput.empty() || nextInput.back() != '\n'))
-            sink("\n");
-        return true;
-    });
-    if (!written)
+    // bound.
+    if (!WriteText(nextPass, nextInput))
         ReportVerdict(Fail, FeedbackRefusal());
     nextPassWritten = true;
 }
@@ -131,6 +194,7 @@ extern const ConventionRules icpcConvention = {
     TellIcpc,
     TellIcpcOutOfMemory,
     WriteIcpcNextPass,
+    PartialResults::PointsOrMultiplier,
 };
 
 }  // namespace quelvar

@@ -35,6 +35,7 @@ extern const ConventionRules icpcInteractiveConvention = {
     TellIcpc,
     TellIcpcOutOfMemory,
     WriteIcpcNextPass,
+    PartialResults::PointsOrMultiplier,
 };
 
 }  // namespace quelvar

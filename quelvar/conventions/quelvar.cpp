@@ -134,6 +134,7 @@ extern const ConventionRules quelvarConvention = {
     Tell,
     TellOutOfMemory,
     /*writeNextPass=*/nullptr,
+    PartialResults::None,
 };
 
 }  // namespace quelvar

@@ -5,6 +5,8 @@
 #include "channels/bounded_comment.h"
 #include "channels/comment_pieces.h"
 #include "conventions/convention.h"
+#include "core/contestant_message.h"
+#include "core/score.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
 #include "streams/streams.h"
@@ -27,6 +29,13 @@ constexpr std::string_view verdictTexts[] = {
 };
 
 constexpr std::string_view extraOutputComment = "Extra information in output file";
+
+// The score belongs to the Accepted that ReportScore or ReportPoints
+// reports, and to no other verdict.
+std::optional<Score> ScoreOf(unsigned char code)
+{
+    return code == Accepted ? ToldScore() : std::nullopt;
+}
 
 // Tells one verdict on the chosen convention's channels; refused when a
 // stretch of the comment cannot be read, or a channel cannot take it.
@@ -51,7 +60,8 @@ TellStatus Tell(unsigned char code, const std::vector<CommentPiece>& comment)
     // before the verdict is told; a Fail ends the run as it stands.
     if (code != Fail)
         SendLastMessages();
-    TellStatus status = rules.tell(VerdictRecord{code, verdictTexts[code], told, {}, {}});
+    TellStatus status = rules.tell(
+        VerdictRecord{code, verdictTexts[code], told, ScoreOf(code), ContestantMessage()});
     // A Fail leaves the files to the system.
     if (code != Fail && !status.IsRefused())
         CloseStreams();
@@ -78,6 +88,10 @@ void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
     // reports as the verdict instead, before anything is told.
     if (code == Accepted && ChosenRules().acceptedReadsToEnd && !outputStream.AtEndAfterBlanks())
         code = ExtraOutput;
+    // Extra output is the library's verdict, told with its own comment: a
+    // message the verifier wrote the contestant for another would mislead.
+    if (code == ExtraOutput)
+        DropContestantMessage();
     TellStatus status = code > ExtraOutput ? TellStatus::Refused(Fail, "What is the code ??? ")
                                            : Tell(code, comment);
     if (status.IsRefused()) {

@@ -129,6 +129,15 @@ std::string PathInDirectory(const std::string& directory, std::string_view name)
 // The number of this process, which no other running process has.
 unsigned long ProcessNumber();
 
+// The three standard streams, numbered as POSIX systems number them.
+enum class Standard : unsigned char { Input = 0, Output = 1, Error = 2 };
+
+// True when the process was started with the stream open. On POSIX systems
+// a stream that was closed is held from PrepareProcess on by a descriptor
+// that leads nowhere, so that no file or pipe opened later takes its number
+// and receives what was meant for the stream; it is still told as closed.
+bool StartedWith(Standard stream);
+
 // The handle of standard input, where a testing system may pass the
 // contestant's output; noFile when the process was started without one.
 File StandardInput();
@@ -153,9 +162,10 @@ void SetTextAttribute(std::uint16_t attribute);
 // terminal to ring.
 void Beep();
 
-// Called once at start-up: a verdict must reach the exit code even when
-// the reader of standard output has gone or a write meets a file-size
-// limit, and what a verifier writes to stdout itself goes out byte for byte.
+// Called once at start-up, before any file opens: a verdict must reach the
+// exit code even when the reader of standard output has gone or a write
+// meets a file-size limit, what a verifier writes to stdout itself goes out
+// byte for byte, and a standard stream started closed is held (StartedWith).
 void PrepareProcess();
 
 // The end of every run. A fuzzing build (QUELVAR_EXIT_SEAM, POSIX only)

@@ -22,6 +22,26 @@ int AnsiColor(unsigned bits)
     return (bits & 8 ? 90 : 30) + color;
 }
 
+// Which of descriptors 0 to 2 the process was started without.
+bool closedAtStart[3] = {};
+
+// Takes the lowest free descriptor, which PrepareProcess makes `descriptor`,
+// with one that leads nowhere: /dev/null, or where a sandbox has none, the
+// root directory, which no byte can be written to.
+void Hold(int descriptor)
+{
+    int held = open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (held < 0)
+        held = open("/", O_RDONLY | O_DIRECTORY);
+    if (held >= 0 && held != descriptor)
+        close(held);
+}
+
+bool IsOpen(int descriptor)
+{
+    return !closedAtStart[descriptor] && fcntl(descriptor, F_GETFD) != -1;
+}
+
 }  // namespace
 
 std::vector<std::string> Arguments(int argc, char* argv[])
@@ -235,19 +255,24 @@ unsigned long ProcessNumber()
     return static_cast<unsigned long>(getpid());
 }
 
+bool StartedWith(Standard stream)
+{
+    return IsOpen(static_cast<int>(stream));
+}
+
 File StandardInput()
 {
-    return fcntl(STDIN_FILENO, F_GETFD) == -1 ? noFile : STDIN_FILENO;
+    return IsOpen(STDIN_FILENO) ? STDIN_FILENO : noFile;
 }
 
 bool WriteStandardError(std::string_view bytes)
 {
-    return WriteAll(STDERR_FILENO, bytes);
+    return IsOpen(STDERR_FILENO) && WriteAll(STDERR_FILENO, bytes);
 }
 
 bool WriteStandardOutput(std::string_view bytes)
 {
-    return WriteAll(STDOUT_FILENO, bytes);
+    return IsOpen(STDOUT_FILENO) && WriteAll(STDOUT_FILENO, bytes);
 }
 
 bool StandardOutputIsTerminal()
@@ -294,6 +319,15 @@ void PrepareProcess()
     // write fails instead, which the result file reports as a failure and
     // standard output leaves to the exit code.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Each file opens on the lowest free descriptor: were standard output
+    // closed, the first file or pipe opened would become it, and the verdict
+    // written there would go to that file, or to the contestant.
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
+            closedAtStart[descriptor] = true;
+            Hold(descriptor);
+        }
+    }
 }
 
 void ExitProcess(int code)

@@ -386,6 +386,15 @@ unsigned long ProcessNumber()
     return GetCurrentProcessId();
 }
 
+bool StartedWith(Standard stream)
+{
+    // A handle that the process was started without is never reused for a
+    // file opened later: nothing needs holding here.
+    constexpr DWORD handles[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    HANDLE handle = GetStdHandle(handles[static_cast<int>(stream)]);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
+
 File StandardInput()
 {
     HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);

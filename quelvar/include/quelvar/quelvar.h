@@ -106,6 +106,10 @@ extern const Convention& convention;
 // (the problem's validator flags); always empty under Quelvar and
 // CmsCommunication.
 extern const std::vector<std::string>& extraArguments;
+// The feedback directory as the command line names it, under Icpc and
+// IcpcInteractive, where files of the verifier's own persist from pass to
+// pass; empty under every other convention.
+std::string_view FeedbackDirectory();
 // Argument 4, as given for the whole run; empty when none was given and the
 // console carries the verdict. A result file that cannot be written leaves
 // it as it is: the console then tells that Fail.
@@ -199,6 +203,37 @@ struct CommentPiece {
 // when the output holds nothing more, as for any Accepted). Fail under the
 // other conventions, and when the file cannot be written.
 [[noreturn]] void ReportNextPass(std::string_view nextInput, const std::string& comment);
+
+// Ends the run accepted with `fraction` of the test's value, from 0 to 1
+// (anything else, NaN included, is the verifier's own fault: Fail). Under
+// Cms and CmsCommunication it is the score on standard output; under Icpc
+// and IcpcInteractive it is written as score_multiplier.txt, and only after
+// UseScoreMultiplier (without it, Fail: give points with ReportPoints).
+// Fail under every other convention, which has no partial result. An output
+// that holds more than blanks after what was read is ExtraOutput, as for
+// any Accepted, and scores nothing.
+[[noreturn]] void ReportScore(double fraction, const std::string& comment);
+
+// Ends the run accepted with `points`, a finite number of 0 or more (else
+// Fail): under Icpc and IcpcInteractive written as score.txt. Fail under
+// every other convention: CMS takes fractions, ours has no partial result.
+[[noreturn]] void ReportPoints(double points, const std::string& comment);
+
+// Lets ReportScore write score_multiplier.txt under the ICPC conventions,
+// for a testing system that reads it. One that reads only score.txt gives a
+// test with neither file its full value, so a fraction written there unasked
+// would silently score in full. Does nothing under the other conventions.
+void UseScoreMultiplier();
+
+// A message for the contestant, told with the verdict unless that is a Fail
+// or ExtraOutput: teammessage.txt under Icpc and IcpcInteractive (a line
+// feed added when it ends in none), the first line of standard error under
+// Cms and CmsCommunication in place of CMS's own text (made one line that
+// CMS takes: line feeds become spaces; invalid UTF-8, control characters
+// and U+007F to U+00BF each become "?", as does the colon of a leading
+// "translate:"). Ignored under ours. The last call counts; a text longer
+// than 64 KiB is cut there with "...".
+void SetContestantMessage(std::string_view text);
 
 // ---- Reading ----------------------------------------------------------------
 
