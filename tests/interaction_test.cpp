@@ -1,5 +1,5 @@
-// Interactors against contestants' programs through real pipes (ICPC) and
-// named pipes (CMS): the examples guess and relay, and the probe, with the
+// Interactors against contestants' programs through real pipes (ICPC,
+// ejudge) and named pipes (CMS): the examples guess and relay, and the probe, with the
 // verdict, the conversation as the contestant saw it, and how each process
 // ended.
 #include "harness.h"
@@ -17,17 +17,27 @@
 
 namespace {
 
-enum class System { Icpc, Cms };
+enum class System { Icpc, Cms, Ejudge };
 
 std::string Name(System system)
 {
-    return system == System::Icpc ? "Icpc" : "Cms";
+    switch (system) {
+    case System::Icpc:
+        return "Icpc";
+    case System::Cms:
+        return "Cms";
+    case System::Ejudge:
+        break;
+    }
+    return "Ejudge";
 }
 
 // A test's files and what the run left in them.
 struct Played {
     harness::Interaction run;
     std::optional<std::string> judgeMessage, judgeError;
+    // What an ejudge interactor left in OUTPUT for the problem's checker.
+    std::optional<std::string> checkerOutput;
 };
 
 // guess on `input` against the contestant, under the system's convention.
@@ -44,6 +54,13 @@ Played PlayGuess(System system, const std::string& input, const harness::Party& 
                                                  contestant, scratch.Dir(), limit);
         played.judgeMessage = scratch.Read("feedback/judgemessage.txt");
         played.judgeError = scratch.Read("feedback/judgeerror.txt");
+    } else if (system == System::Ejudge) {
+        // As ejudge runs it: full paths, the answer, the contestant's process id.
+        std::string ans = scratch.Write("ans.txt", "");
+        played.run =
+            harness::RunIcpcInteraction({GUESS_EJUDGE, {in, scratch.Path("output"), ans, "4242"}},
+                                        contestant, scratch.Dir(), limit);
+        played.checkerOutput = scratch.Read("output");
     } else {
         played.run =
             harness::RunCmsCommunication({GUESS_CMS, {}}, in, contestant, scratch.Dir(), limit);
@@ -52,11 +69,13 @@ Played PlayGuess(System system, const std::string& input, const harness::Party& 
 }
 
 // The verdict's text as the judges see it: the judge message under ICPC,
-// the administrators' line under CMS.
+// the administrators' line under CMS, OUTPUT under ejudge.
 std::string Told(const Played& played)
 {
     if (played.judgeMessage)
         return *played.judgeMessage;
+    if (played.checkerOutput)
+        return *played.checkerOutput;
     const std::string& err = played.run.verifier.err;
     std::size_t line = err.find("ADMIN_MESSAGE: ");
     return line == std::string::npos ? "" : err.substr(line + 15);
@@ -73,6 +92,11 @@ void ExpectVerdict(System system, const Played& played, const std::string& text)
         EXPECT_EQ(played.judgeMessage, text + "\n");
         EXPECT_EQ(played.judgeError, std::nullopt);
         EXPECT_EQ(verifier.err, "");
+    } else if (system == System::Ejudge) {
+        EXPECT_EQ(verifier.exitCode, accepted ? 0 : 1);
+        EXPECT_EQ(played.checkerOutput, text + "\n");
+        EXPECT_EQ(verifier.err, text + "\n");
+        EXPECT_EQ(verifier.out, "");
     } else {
         EXPECT_EQ(verifier.exitCode, 0);
         EXPECT_EQ(verifier.out, accepted ? "1.0\n" : "0.0\n");
@@ -214,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"stop-reading"},
                       "wrong answer Contestant stopped reading",
                       "(write failed)\n"}),
-        testing::Values(System::Icpc, System::Cms)),
+        testing::Values(System::Icpc, System::Cms, System::Ejudge)),
     [](const testing::TestParamInfo<std::tuple<GuessCase, System>>& test) {
         return std::string(std::get<0>(test.param).name) + Name(std::get<1>(test.param));
     });
@@ -257,6 +281,7 @@ TEST_P(GuessUnder, AContestantThatNeverFlushesLeavesItWaiting)
     EXPECT_TRUE(played.run.verifier.killed);
     EXPECT_LT(played.run.verifier.cpuSeconds, limit / 5);
     EXPECT_EQ(played.judgeMessage, std::nullopt);
+    EXPECT_EQ(played.checkerOutput, std::nullopt);
     EXPECT_EQ(played.run.verifier.out, "");
 }
 
@@ -269,7 +294,8 @@ TEST_P(GuessUnder, AGigabyteLineIsRefusedAtOnce)
     EXPECT_EQ(played.run.contestant.err, "(write failed)\n< (end)\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, GuessUnder, testing::Values(System::Icpc, System::Cms),
+INSTANTIATE_TEST_SUITE_P(Systems, GuessUnder,
+                         testing::Values(System::Icpc, System::Cms, System::Ejudge),
                          [](const testing::TestParamInfo<System>& test) {
                              return Name(test.param);
                          });

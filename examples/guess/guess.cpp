@@ -10,9 +10,9 @@
 // only when the guess is the one number left; a binary search still needs
 // at most 10 guesses).
 //
-// Built for the ICPC package format's interactive problems and for CMS's
-// communication tasks from this one source, with GUESS_CONVENTION naming
-// the convention.
+// Built for the ICPC package format's interactive problems, for CMS's
+// communication tasks and for ejudge's interactive problems from this one
+// source, with GUESS_CONVENTION naming the convention.
 #include <quelvar/quelvar.h>
 
 #include <charconv>
@@ -121,7 +121,8 @@ int ReadGuess(int number)
     if (outputStream.Current() == '\r')
         line += static_cast<char>(outputStream.Advance());
     unsigned char next = outputStream.Current();
-    bool ends = next == '\n' || next == EndMarker;
+    // A byte 26 from the contestant is a byte like any other here.
+    bool ends = next == '\n' || outputStream.AtEnd();
     int value = 0;
     std::from_chars(line.data(), line.data() + line.size(), value);
     if (!ends || value < lowest || value > highest || line[0] == '0') {

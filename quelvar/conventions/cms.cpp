@@ -173,6 +173,7 @@ extern const ConventionRules cmsConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/true,
+    ContentEnd::AtEndOfFile,
     ReadCommandLine,
     OpenStreams,
     TellCms,

@@ -50,6 +50,7 @@ extern const ConventionRules cmsCommunicationConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/false,
+    ContentEnd::AtEndOfFile,
     ReadCommandLine,
     OpenStreams,
     TellCms,

@@ -129,6 +129,7 @@ extern const ConventionRules quelvarConvention = {
     /*consoleForPeople=*/true,
     /*boundsComment=*/false,
     /*acceptedReadsToEnd=*/true,
+    ContentEnd::AtFirstByte26,
     ReadCommandLine,
     OpenStreams,
     Tell,
