@@ -159,6 +159,7 @@ extern const ConventionRules ejudgeInteractiveConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/false,
+    // ejudge's own checkers read a byte 26 as any other byte.
     ContentEnd::AtEndOfFile,
     ReadCommandLine,
     OpenStreams,
