@@ -18,6 +18,7 @@
 //   score REAL          ReportScore(REAL, log)   points REAL   ReportPoints(REAL, log)
 //   multiplier          UseScoreMultiplier       message S     SetContestantMessage(rest of S)
 //   feedback            logs FeedbackDirectory()
+//   checker WORD        SetOutputForChecker(WORD and a line feed)
 //
 // REAL is a real number as ReadReal takes it, or nan, inf or -inf.
 // S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
@@ -148,6 +149,8 @@ int main(int argc, char* argv[])
             std::abort();
         } else if (command == "tell") {
             toContestant << Word() << '\n';
+        } else if (command == "checker") {
+            SetOutputForChecker(Word() + "\n");
         } else if (command == "nextpass") {
             ReportNextPass(Word(), log);
         } else if (command == "score") {
