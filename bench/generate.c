@@ -1,12 +1,15 @@
 // generate: writes the benchmark's files from a seed, so that every run and
 // every machine compares the same bytes. Prints the number of answer tokens.
 //
-//   generate short BYTES SEED ANSWER OUTPUT CRLF-OUTPUT WRONG-OUTPUT
+//   generate short BYTES SEED ANSWER OUTPUT CRLF-OUTPUT WRONG-OUTPUT [RESPACED-OUTPUT]
 //     tokens of 1 to 8 letters and digits, separated by spaces and line
 //     feeds, until the answer holds BYTES bytes. OUTPUT is a copy of the
 //     answer; CRLF-OUTPUT holds the same tokens with CR LF line ends, every
 //     space doubled and every letter's case flipped; WRONG-OUTPUT is the
-//     answer with its last token changed.
+//     answer with its last token changed; RESPACED-OUTPUT holds the same
+//     lines with the blanks within them changed (each space a tab or two
+//     spaces, a space before each line feed) and three lines of blanks at
+//     the end, which CMS's white-diff accepts too.
 //   generate long BYTES SEED ANSWER OUTPUT [FLIPPED-OUTPUT]
 //     one token of BYTES letters and digits and a line feed, in both files;
 //     FLIPPED-OUTPUT holds the same token with every letter's case flipped.
@@ -110,7 +113,7 @@ static unsigned char FlipCase(unsigned char c)
 }
 
 static unsigned long long Short(unsigned long long bytes, Sink* answer, Sink* output, Sink* crlf,
-                                Sink* wrong)
+                                Sink* wrong, Sink* respaced)
 {
     unsigned long long tokens = 0, lastToken = 0;
     unsigned char token[8], flipped[8];
@@ -132,8 +135,19 @@ static unsigned long long Short(unsigned long long bytes, Sink* answer, Sink* ou
         Put(output, lineEnd ? "\n" : " ", 1);
         Put(wrong, lineEnd ? "\n" : " ", 1);
         Put(crlf, lineEnd ? "\r\n" : "  ", 2);
+        if (respaced) {
+            Put(respaced, token, length);
+            if (lineEnd)
+                Put(respaced, " \n", 2);
+            else if (tokens % 2)  // no draw of Random: the other files stay as they are
+                Put(respaced, "\t", 1);
+            else
+                Put(respaced, "  ", 2);
+        }
         ++tokens;
     }
+    if (respaced)
+        Put(respaced, "\n \n\t\n", 5);
     // The last token's first byte becomes a digit it was not, so the token
     // differs whatever the case.
     unsigned char changed = token[0] == '0' ? '1' : '0';
@@ -242,14 +256,14 @@ int main(int argc, char* argv[])
 {
     const char* kind = argc > 1 ? argv[1] : "";
     unsigned long long tokens;
-    if (strcmp(kind, "short") == 0 && argc == 8) {
+    if (strcmp(kind, "short") == 0 && (argc == 8 || argc == 9)) {
         unsigned long long bytes = Number(argv[2]);
         state = Number(argv[3]);
-        Sink* sinks[4];
-        for (int i = 0; i < 4; ++i)
+        Sink* sinks[5] = {NULL};
+        for (int i = 0; i < argc - 4; ++i)
             sinks[i] = OpenSink(argv[4 + i]);
-        tokens = Short(bytes, sinks[0], sinks[1], sinks[2], sinks[3]);
-        for (int i = 0; i < 4; ++i)
+        tokens = Short(bytes, sinks[0], sinks[1], sinks[2], sinks[3], sinks[4]);
+        for (int i = 0; i < argc - 4; ++i)
             CloseSink(sinks[i]);
     } else if (strcmp(kind, "long") == 0 && (argc == 6 || argc == 7)) {
         unsigned long long bytes = Number(argv[2]);
@@ -292,7 +306,8 @@ int main(int argc, char* argv[])
         CloseSink(output);
         CloseSink(near);
     } else {
-        fprintf(stderr, "usage: generate short BYTES SEED ANSWER OUTPUT CRLF-OUTPUT WRONG-OUTPUT\n"
+        fprintf(stderr, "usage: generate short BYTES SEED ANSWER OUTPUT CRLF-OUTPUT WRONG-OUTPUT "
+                        "[RESPACED-OUTPUT]\n"
                         "       generate long BYTES SEED ANSWER OUTPUT [FLIPPED-OUTPUT]\n"
                         "       generate ab BYTES ANSWER OUTPUT\n"
                         "       generate integers BYTES SEED ANSWER OUTPUT\n"

@@ -39,7 +39,7 @@ public:
     [[noreturn]] void Run()
     {
         for (;;)
-            if (!SkipIdentical())
+            if (!SkipIdentical() && !(lines_ && PassAgreeingLines()))
                 NextPair();
     }
 
@@ -51,6 +51,7 @@ private:
     bool SkipIdentical();
     void NextPair();
     void CompareLineFeeds();
+    bool PassAgreeingLines();
     std::uint64_t SkipCountingLineFeeds(quelvar::InStream& stream);
     void CompareBlanks();
     void CompareTokens();

@@ -31,6 +31,49 @@ std::uint64_t FlagComparison::SkipCountingLineFeeds(InStream& stream)
     return feeds;
 }
 
+// The usual lines that agree, passed in one loop over both blocks: the
+// tokens byte for byte, and between them runs of whitespace that hold as
+// many line feeds. Both streams stand between tokens before and after: the
+// loop stops before the first run or pair of tokens that differs, or that
+// reaches the end of a block, for NextPair to judge. False when it passes
+// nothing.
+bool FlagComparison::PassAgreeingLines()
+{
+    std::string_view answer = answerStream.Peek();
+    std::string_view output = outputStream.Peek();
+    const unsigned char *a = Bytes(answer), *o = Bytes(output);
+    const unsigned char* const answerStop = a + answer.size();
+    const unsigned char* const outputStop = o + output.size();
+    // Where both streams stand at the starts of tokens after the last run
+    // passed, and the tokens passed before it.
+    const unsigned char *answerDone = a, *outputDone = o;
+    std::uint64_t tokens = 0, tokensDone = 0;
+    for (;;) {
+        std::uint64_t answerFeeds = 0, outputFeeds = 0;
+        for (; a < answerStop && IsSystemWhitespace(*a); ++a)
+            answerFeeds += *a == '\n';
+        for (; o < outputStop && IsSystemWhitespace(*o); ++o)
+            outputFeeds += *o == '\n';
+        if (a == answerStop || o == outputStop || answerFeeds != outputFeeds)
+            break;
+        answerDone = a;
+        outputDone = o;
+        tokensDone = tokens;
+        for (; a < answerStop && o < outputStop && *a == *o && !IsSystemWhitespace(*a); ++a, ++o) {
+        }
+        if (a == answerStop || o == outputStop || !IsSystemWhitespace(*a) ||
+            !IsSystemWhitespace(*o))
+            break;
+        ++tokens;
+    }
+    if (answerDone == Bytes(answer))
+        return false;
+    count_ += tokensDone;
+    Consume(answerStream, static_cast<std::size_t>(answerDone - Bytes(answer)));
+    Consume(outputStream, static_cast<std::size_t>(outputDone - Bytes(output)));
+    return true;
+}
+
 // Both streams stand between tokens, where the one passed last was alike.
 void FlagComparison::CompareLineFeeds()
 {
