@@ -2,6 +2,7 @@
 // or, read on demand, none past what an operation has needed.
 #include "platform/platform.h"
 #include "streams/interaction.h"
+#include "streams/reader_reports.h"
 #include "streams/streams.h"
 
 #include <quelvar/quelvar.h>
@@ -103,6 +104,7 @@ void InStream::Begin()
     startOffset_ = bufferStart_;
     passedLines_ = passedTokens_ = 0;
     passedInToken_ = false;
+    passedLineStart_ = 0;
     filled_ = 0;
     if (onDemand_)
         pending_ = true;
@@ -203,6 +205,12 @@ bool InStream::AtEndAfterBlanks()
 // EndMarker may stop the token.
 void InStream::SkipToToken(const CharSet& skipSet, const CharSet& stopSet)
 {
+    if (strict_) {
+        // What would have been skipped is where the token must start.
+        if (AtEnd() ? !stopSet.Contains(EndMarker) : skipSet.Contains(current_))
+            ReportFound(*this, "", "a token");
+        return;
+    }
     SkipChars(skipSet);
     if (AtEnd() && !stopSet.Contains(EndMarker))
         Report(PresentationError, "Unexpected end-of-file");
