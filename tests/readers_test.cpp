@@ -2,12 +2,14 @@
 // (reader_probe.cpp): which tokens each takes, what it says of the others,
 // and where it says they are, under each convention.
 #include "harness.h"
+#include "reader_probe_ways.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifndef _WIN32
@@ -40,23 +42,29 @@ std::string CaseName(const testing::TestParamInfo<ReaderCase>& info)
 class Readers : public testing::TestWithParam<ReaderCase> {};
 
 // Each case also with blanks after the files' content, so that the usual
-// tokens take the readers' faster way, which needs bytes beyond the token;
+// tokens take the readers' faster ways, which need bytes beyond the token;
 // lines would keep the blanks, so line cases run once.
 TEST_P(Readers, TakeTheirTokensAndSayWhatAndWhere)
 {
     const ReaderCase& c = GetParam();
     const bool lines = c.script.find("line") != std::string::npos;
-    for (const std::string& padding : {std::string(), std::string(100, ' ')}) {
-        if (lines && !padding.empty())
-            continue;
-        auto padded = [&](const std::optional<std::string>& file) {
-            return file ? std::optional<std::string>(*file + padding) : std::nullopt;
-        };
-        harness::Verdict verdict = harness::RunVerifier(
-            READER_PROBE, {c.script, padded(c.output), padded(c.answer)}, ResultForm::None);
-        EXPECT_EQ(verdict.out, c.console + " \r\n") << padding.size() << " blanks after";
-        EXPECT_EQ(verdict.exitCode, c.exitCode) << padding.size() << " blanks after";
+    for (const std::string& way : reader_probe_ways::WaysFor(c.script)) {
+        harness::SetEnvironment("READER_PROBE_WAYS", way);
+        for (const std::string& padding : {std::string(), std::string(100, ' ')}) {
+            if (lines && !padding.empty())
+                continue;
+            auto padded = [&](const std::optional<std::string>& file) {
+                return file ? std::optional<std::string>(*file + padding) : std::nullopt;
+            };
+            harness::Verdict verdict = harness::RunVerifier(
+                READER_PROBE, {c.script, padded(c.output), padded(c.answer)}, ResultForm::None);
+            EXPECT_EQ(verdict.out, c.console + " \r\n")
+                << way << ", " << padding.size() << " blanks after";
+            EXPECT_EQ(verdict.exitCode, c.exitCode)
+                << way << ", " << padding.size() << " blanks after";
+        }
     }
+    harness::SetEnvironment("READER_PROBE_WAYS", "");
 }
 
 const std::string int64Bounds = "-9223372036854775808 9223372036854775807";
@@ -200,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Places, against a model of them -------------------------------------
 
 // The line and the number of the token that starts at `offset` of `text`.
-std::string ModelPlace(const std::string& text, std::size_t offset)
+std::pair<std::size_t, std::size_t> ModelLineAndToken(const std::string& text, std::size_t offset)
 {
     std::size_t lines = 1, tokens = 0;
     for (std::size_t i = 0; i < offset; ++i) {
@@ -209,7 +217,13 @@ std::string ModelPlace(const std::string& text, std::size_t offset)
         tokens += !blank && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n' ||
                              text[i - 1] == '\r' || text[i - 1] == '\t');
     }
-    return "(line " + std::to_string(lines) + ", token " + std::to_string(tokens + 1) + ")";
+    return {lines, tokens + 1};
+}
+
+std::string ModelPlace(const std::string& text, std::size_t offset)
+{
+    auto [line, token] = ModelLineAndToken(text, offset);
+    return "(line " + std::to_string(line) + ", token " + std::to_string(token) + ")";
 }
 
 struct PlacedCase {
@@ -292,7 +306,53 @@ TEST(ReaderPlaces, AreTheModelsInAFile)
         }
 }
 
+// Integers and long words between random blanks, each read and then asked
+// where it stands, which the model tells from the offset where it starts.
+PlacedCase LastTokensCase(std::mt19937_64& random)
+{
+    auto below = [&](std::size_t n) { return std::size_t(random() % n); };
+    const std::string blanks[] = {" ", "\n", "\r\n", "\t", "  \n\n"};
+    std::string output, script, log;
+    for (std::size_t i = 0, count = 1 + below(400); i < count; ++i) {
+        output += blanks[below(5)];
+        std::size_t start = output.size();
+        bool word = below(20) == 0;
+        std::string token = word ? std::string(1 + below(100000), 'w') : std::to_string(below(10));
+        output += token;
+        script += word ? "token out place out " : "int 0 9 - out place out ";
+        auto [line, number] = ModelLineAndToken(output, start);
+        log += "[" + token + "][line " + std::to_string(line) + " token " + std::to_string(number) +
+               "]";
+    }
+    if (below(2))
+        output += blanks[below(5)];
+    return {script, output, "ok " + log + " \r\n"};
+}
+
+TEST(ReaderPlaces, OfTheLastTokenAreTheModelsInAFile)
+{
+    std::mt19937_64 random(20);
+    for (int round = 0; round < 6; ++round) {
+        PlacedCase c = LastTokensCase(random);
+        harness::Verdict verdict =
+            harness::RunVerifier(READER_PROBE, {c.script, c.output, ""}, ResultForm::None);
+        EXPECT_EQ(verdict.out, c.expected) << "round " << round;
+        EXPECT_EQ(verdict.exitCode, 0);
+    }
+}
+
 #ifndef _WIN32
+TEST(ReaderPlaces, OfTheLastTokenAreTheModelsThroughAPipe)
+{
+    std::mt19937_64 random(21);
+    for (int round = 0; round < 6; ++round) {
+        PlacedCase c = LastTokensCase(random);
+        harness::Run run =
+            harness::RunVerifierThroughAPipe(READER_PROBE, {c.script, c.output, ""}, 7919);
+        EXPECT_EQ(run.out, c.expected) << "round " << round;
+    }
+}
+
 // Written in pieces of odd sizes, so that the reads end anywhere.
 TEST(ReaderPlaces, AreTheModelsThroughAPipe)
 {

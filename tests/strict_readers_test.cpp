@@ -3,6 +3,7 @@
 // every violation and where, from a file and through a pipe, and with the
 // bytes of each case moved across the edge of a stream's block.
 #include "harness.h"
+#include "reader_probe_ways.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -77,19 +78,25 @@ TEST_P(StrictReaders, TakeExactlyWhatIsThereAndPlaceEveryViolation)
             variants.push_back(BehindALine(c, QUELVAR_BUFFER_SIZE - before));
     variants.push_back(BehindALine(c, QUELVAR_BUFFER_SIZE));
     variants.push_back(BehindALine(c, QUELVAR_BUFFER_SIZE + 1));
-    for (const StrictCase& variant : variants) {
-        std::size_t moved = variant.output.size() - c.output.size();
-        harness::Run run = RunFromAFile(variant);
-        EXPECT_EQ(run.out, variant.console + " \r\n")
-            << "from a file, " << moved << " bytes before";
-        EXPECT_EQ(run.exitCode, variant.exitCode) << "from a file, " << moved << " bytes before";
+    for (const std::string& way : reader_probe_ways::WaysFor(c.script)) {
+        harness::SetEnvironment("READER_PROBE_WAYS", way);
+        for (const StrictCase& variant : variants) {
+            std::size_t moved = variant.output.size() - c.output.size();
+            harness::Run run = RunFromAFile(variant);
+            EXPECT_EQ(run.out, variant.console + " \r\n")
+                << way << ", from a file, " << moved << " bytes before";
+            EXPECT_EQ(run.exitCode, variant.exitCode)
+                << way << ", from a file, " << moved << " bytes before";
 #ifndef _WIN32
-        run = RunThroughAPipe(variant);
-        EXPECT_EQ(run.out, variant.console + " \r\n")
-            << "through a pipe, " << moved << " bytes before";
-        EXPECT_EQ(run.exitCode, variant.exitCode) << "through a pipe, " << moved << " bytes before";
+            run = RunThroughAPipe(variant);
+            EXPECT_EQ(run.out, variant.console + " \r\n")
+                << way << ", through a pipe, " << moved << " bytes before";
+            EXPECT_EQ(run.exitCode, variant.exitCode)
+                << way << ", through a pipe, " << moved << " bytes before";
 #endif
+        }
     }
+    harness::SetEnvironment("READER_PROBE_WAYS", "");
 }
 
 std::string CaseName(const testing::TestParamInfo<StrictCase>& info)
