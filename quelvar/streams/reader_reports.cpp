@@ -5,8 +5,6 @@
 
 #include <quelvar/quelvar.h>
 
-#include <charconv>
-
 namespace quelvar {
 
 namespace {
@@ -54,13 +52,6 @@ std::string PlaceText(const InStream& stream, const Place& place)
            (stream.IsStrict() ? ", column " + std::to_string(place.column)
                               : ", token " + std::to_string(place.token)) +
            ")";
-}
-
-std::string Decimal(double value)
-{
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::string("?");
 }
 
 void ReportMalformed(const InStream& stream, std::uint64_t start, std::string_view what,

@@ -17,9 +17,6 @@ namespace quelvar {
 // " (line 3, column 12)".
 std::string PlaceText(const InStream& stream, const Place& place);
 
-// The shortest decimal that reads back as `value`.
-std::string Decimal(double value);
-
 // "n: expected an integer, found "12a" (line 3, token 7)", for the token
 // whose head is `head` and which starts at `start`.
 [[noreturn]] void ReportMalformed(const InStream& stream, std::uint64_t start,

@@ -2,11 +2,13 @@
 // say what was expected, what was found and where.
 #include "blank_bytes.h"
 #include "digit_words.h"
+#include "shortest_decimal.h"
 #include "streams/integer_syntax.h"
 #include "streams/reader_reports.h"
 #include "streams/reader_ways.h"
 #include "streams/sse2_digits.h"
 #include "token_head.h"
+#include "token_length.h"
 
 #include <quelvar/quelvar.h>
 
@@ -22,16 +24,6 @@ namespace quelvar {
 namespace {
 
 using reader_ways::IntegerWay;
-
-// The length of the token at the start of `bytes`: up to the first blank,
-// or all of them.
-std::size_t TokenLength(std::string_view bytes)
-{
-    std::size_t length = 0;
-    while (length < bytes.size() && !IsBlank(static_cast<unsigned char>(bytes[length])))
-        ++length;
-    return length;
-}
 
 // An integer token read a piece at a time: what its syntax needs to know of
 // it, and its magnitude while that is exact.
@@ -166,7 +158,7 @@ QUELVAR_NOINLINE double ReadRealSlowly(InStream& stream, double min, double max,
             ReportMalformed(stream, start, what, "a real number", head);
     }
     if (std::isinf(*value) || !(*value >= min && *value <= max))
-        ReportOutside(stream, start, what, head, Decimal(min), Decimal(max));
+        ReportOutside(stream, start, what, head, ShortestDecimal(min), ShortestDecimal(max));
     return *value;
 }
 

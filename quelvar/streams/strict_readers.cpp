@@ -2,6 +2,7 @@
 // that must be exactly there, the end, words of given bytes and lengths,
 // and decimals written as a setter writes them.
 #include "blank_bytes.h"
+#include "shortest_decimal.h"
 #include "streams/reader_reports.h"
 #include "token_head.h"
 
@@ -214,7 +215,7 @@ double InStream::ReadFixedReal(double min, double max, int minDecimals, int maxD
     if (!value || !syntax.Holds(minDecimals, maxDecimals))
         ReportMalformed(*this, start, what, FixedKind(minDecimals, maxDecimals), head);
     if (std::isinf(*value) || !(*value >= min && *value <= max))
-        ReportOutside(*this, start, what, head, Decimal(min), Decimal(max));
+        ReportOutside(*this, start, what, head, ShortestDecimal(min), ShortestDecimal(max));
     return *value;
 }
 
