@@ -18,6 +18,8 @@ const ConventionRules* const everyConvention[] = {
     &icpcInteractiveConvention,
     &cmsCommunicationConvention,
     &ejudgeInteractiveConvention,
+    &icpcInputConvention,
+    &plainInputConvention,
 };
 
 Convention chosenConvention = Convention::Quelvar;

@@ -1,0 +1,47 @@
+// The input validator of the ICPC problem package format: the test's input
+// on standard input, the verdict in the exit code, and why on standard
+// output, which the package tools show the setter.
+#include "conventions/input_validator.h"
+
+#include "platform/platform.h"
+#include <quelvar/quelvar.h>
+
+namespace quelvar {
+
+namespace {
+
+// Any code but 42 and 43 is a fault of the validator; 1 is what a crash
+// would not give.
+constexpr InputExitCodes icpcInputCodes{42, 43, 1};
+constexpr VerdictChannel standardOutput{platform::WriteStandardOutput, "standard output"};
+
+TellStatus Tell(const VerdictRecord& verdict)
+{
+    return TellInputVerdict(verdict, standardOutput, icpcInputCodes);
+}
+
+int TellOutOfMemory(std::string_view, std::string_view message)
+{
+    return TellInputOutOfMemory(message, standardOutput, icpcInputCodes);
+}
+
+}  // namespace
+
+extern const ConventionRules icpcInputConvention = {
+    Convention::IcpcInput,
+    "[<ARGUMENT>...] < <INPUT-FILE>",
+    /*consoleForPeople=*/false,
+    /*boundsComment=*/true,
+    /*acceptedReadsToEnd=*/false,
+    // The input is read as the package tools hand it over, byte 26 and all.
+    ContentEnd::AtEndOfFile,
+    ReadInputCommandLine,
+    OpenInputStreams,
+    Tell,
+    TellOutOfMemory,
+    /*writeNextPass=*/nullptr,
+    PartialResults::None,
+    /*judgesInput=*/true,
+};
+
+}  // namespace quelvar
