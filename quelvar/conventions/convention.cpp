@@ -16,6 +16,7 @@ const ConventionRules* const everyConvention[] = {
     &cmsConvention,
     &icpcInteractiveConvention,
     &cmsCommunicationConvention,
+    &ejudgeConvention,
     &ejudgeInteractiveConvention,
 };
 

@@ -1,6 +1,6 @@
 // Our own convention: the three files by name, and the verdict on the
 // console or in the result file, with exit codes 0 to 3.
-#include "conventions/convention.h"
+#include "conventions/named_files.h"
 
 #include "channels/result_file.h"
 #include "platform/console.h"
@@ -48,20 +48,6 @@ void RefuseJuryFileAsOutput(const std::vector<std::string>& args)
         ReportVerdict(Fail, "Output file " + args[1] + " is the answer file " + args[2]);
     if (platform::IsFileNamed(file, args[0]))
         ReportVerdict(Fail, "Output file " + args[1] + " is the input file " + args[0]);
-}
-
-void OpenStreams(const std::vector<std::string>& args)
-{
-    // The very same name given twice is the testing system's own choice,
-    // as when it checks that the answer passes: compared as it stands.
-    bool namedApart = args[1] != args[0] && args[1] != args[2];
-    inputStream.Open(args[0], InputFile);
-    if (namedApart)
-        RefuseLinkAsOutput(args[1]);
-    outputStream.Open(args[1], OutputFile);
-    if (namedApart)
-        RefuseJuryFileAsOutput(args);
-    answerStream.Open(args[2], AnswerFile);
 }
 
 // The console line, or the result file with a line end on the console.
@@ -112,6 +98,20 @@ int TellOutOfMemory(std::string_view verdictText, std::string_view message)
 
 }  // namespace
 
+void OpenNamedStreams(const std::vector<std::string>& args)
+{
+    // The very same name given twice is the testing system's own choice,
+    // as when it checks that the answer passes: compared as it stands.
+    bool namedApart = args[1] != args[0] && args[1] != args[2];
+    inputStream.Open(args[0], InputFile);
+    if (namedApart)
+        RefuseLinkAsOutput(args[1]);
+    outputStream.Open(args[1], OutputFile);
+    if (namedApart)
+        RefuseJuryFileAsOutput(args);
+    answerStream.Open(args[2], AnswerFile);
+}
+
 extern const ConventionRules quelvarConvention = {
     Convention::Quelvar,
     "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]",
@@ -119,7 +119,7 @@ extern const ConventionRules quelvarConvention = {
     /*boundsComment=*/false,
     /*acceptedReadsToEnd=*/true,
     ReadCommandLine,
-    OpenStreams,
+    OpenNamedStreams,
     Tell,
     TellOutOfMemory,
     /*writeNextPass=*/nullptr,
