@@ -162,13 +162,32 @@ INSTANTIATE_TEST_SUITE_P(
                       {"say", "250", "750", "500"},
                       "ok found 500 in 3 guesses",
                       "> 250\n< higher\n> 750\n< lower\n> 500\n< correct\n"},
-            // The contestant reads on after "correct": the verdict does not
-            // wait for its output to end.
-            GuessCase{"AcceptedWhileTheContestantRuns",
+            // The contestant reads on after "correct": the interactor's
+            // output ends there, and then the contestant's must.
+            GuessCase{"AcceptedWhenTheContestantReadsOn",
                       "fixed 500",
                       {"say-then-wait", "500"},
                       "ok found 500 in 1 guess",
                       "> 500\n< correct\n< (end)\n"},
+            GuessCase{"BlanksAfterCorrect",
+                      "fixed 500",
+                      {"say", "500", " \t\r"},
+                      "ok found 500 in 1 guess",
+                      "> 500\n< correct\n>  \t\r\n< (end)\n"},
+            // Anything more after "correct" is a wrong answer, whatever the
+            // contestant does next; one that crashes after it without a
+            // word is accepted here, and the testing system, which sees the
+            // crash, tells it.
+            GuessCase{"AGuessAfterCorrect",
+                      "fixed 500",
+                      {"say", "500", "500"},
+                      "wrong answer found 500 in 1 guess, then more output",
+                      "> 500\n< correct\n> 500\n< (end)\n"},
+            GuessCase{"CrashesAfterCorrect",
+                      "fixed 500",
+                      {"crash"},
+                      "ok found 500 in 1 guess",
+                      "> 500\n< correct\n"},
             GuessCase{"CarriageReturnBeforeTheLineFeed",
                       "fixed 7",
                       {"say", "7\r"},
@@ -272,6 +291,24 @@ TEST_P(GuessUnder, RandomSecretsFollowTheSeed)
     EXPECT_EQ(said[1].find("found 975 "), std::string::npos) << said[1];
 }
 
+// Any integer is a seed, taken modulo 2^64: a negative one is its two's
+// complement, and one past 64 bits wraps, so each pair draws one secret.
+TEST_P(GuessUnder, EveryIntegerIsASeed)
+{
+    const std::pair<const char*, const char*> sameSeeds[] = {
+        {"random -1", "random 18446744073709551615"},
+        {"random -2024", "random 18446744073709549592"},
+        {"random 18446744073709551616", "random 0"},
+        {"adaptive -7", "adaptive 18446744073709551609"},
+    };
+    for (const auto& [seed, same] : sameSeeds) {
+        Played played = PlayGuess(GetParam(), seed, {GUESS_SOLUTION, {}});
+        Played again = PlayGuess(GetParam(), same, {GUESS_SOLUTION, {}});
+        EXPECT_EQ(Told(played).substr(0, 9), "ok found ") << seed;
+        EXPECT_EQ(Told(played), Told(again)) << seed;
+    }
+}
+
 // The interactor waits in a blocking read, using no processor time, until
 // the testing system's limit ends it; no verdict is told.
 TEST_P(GuessUnder, AContestantThatNeverFlushesLeavesItWaiting)
@@ -304,15 +341,21 @@ INSTANTIATE_TEST_SUITE_P(Systems, GuessUnder,
 
 TEST(GuessJury, ABadInputIsAFail)
 {
-    Played icpc = PlayGuess(System::Icpc, "fixed 1001", Contestant({"say", "1"}));
-    const std::string message = "FAIL expected a number from 1 to 1000, found 1001";
-    EXPECT_EQ(icpc.run.verifier.exitCode, 1);
-    EXPECT_EQ(icpc.judgeError, message + " (in.txt)\n");
-    EXPECT_EQ(icpc.run.verifier.err, message + " (in.txt)\n");
-    Played cms = PlayGuess(System::Cms, "fixed 1001", Contestant({"say", "1"}));
-    EXPECT_EQ(cms.run.verifier.exitCode, 1);
-    EXPECT_EQ(cms.run.verifier.out, "");
-    EXPECT_EQ(cms.run.verifier.err, message + " (stdin)\n");
+    const std::pair<const char*, std::string> inputs[] = {
+        {"fixed 1001", "FAIL expected a number from 1 to 1000, found 1001"},
+        {"random 12x", "FAIL expected an integer seed, found 12x"},
+        {"adaptive -", "FAIL expected an integer seed, found -"},
+    };
+    for (const auto& [input, message] : inputs) {
+        Played icpc = PlayGuess(System::Icpc, input, Contestant({"say", "1"}));
+        EXPECT_EQ(icpc.run.verifier.exitCode, 1) << input;
+        EXPECT_EQ(icpc.judgeError, message + " (in.txt)\n");
+        EXPECT_EQ(icpc.run.verifier.err, message + " (in.txt)\n");
+        Played cms = PlayGuess(System::Cms, input, Contestant({"say", "1"}));
+        EXPECT_EQ(cms.run.verifier.exitCode, 1) << input;
+        EXPECT_EQ(cms.run.verifier.out, "");
+        EXPECT_EQ(cms.run.verifier.err, message + " (stdin)\n");
+    }
 }
 
 struct CommandLine {

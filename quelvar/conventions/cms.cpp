@@ -170,6 +170,7 @@ extern const ConventionRules cmsConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/true,
+    ContentEnd::AtEndOfFile,
     ReadCommandLine,
     OpenStreams,
     TellCms,

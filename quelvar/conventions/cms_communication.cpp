@@ -49,6 +49,7 @@ extern const ConventionRules cmsCommunicationConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/false,
+    ContentEnd::AtEndOfFile,
     ReadCommandLine,
     OpenStreams,
     TellCms,

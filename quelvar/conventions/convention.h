@@ -48,6 +48,11 @@ struct ConventionRules {
     // exits, and the interactor decides when the contestant is done.
     bool acceptedReadsToEnd;
 
+    // Where the content of its streams ends: at the first byte 26 under
+    // ours alone; the other systems' own comparators read a byte 26 as any
+    // other byte, and a verifier built for them must read the same tokens.
+    ContentEnd contentEnd;
+
     // Checks the command line (the arguments after the program name), a bad
     // one ends the run with Fail; records the settings and the names of the
     // files the run reads, and clears what an earlier run's verdict left.

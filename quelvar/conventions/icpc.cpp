@@ -195,6 +195,7 @@ extern const ConventionRules icpcConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/true,
+    ContentEnd::AtEndOfFile,
     ReadIcpcCommandLine,
     OpenIcpcStreams,
     TellIcpc,

@@ -30,6 +30,7 @@ extern const ConventionRules icpcInteractiveConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/false,
+    ContentEnd::AtEndOfFile,
     ReadIcpcCommandLine,
     OpenStreams,
     TellIcpc,

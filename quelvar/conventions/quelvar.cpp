@@ -118,6 +118,7 @@ extern const ConventionRules quelvarConvention = {
     /*consoleForPeople=*/true,
     /*boundsComment=*/false,
     /*acceptedReadsToEnd=*/true,
+    ContentEnd::AtFirstByte26,
     ReadCommandLine,
     OpenNamedStreams,
     Tell,

@@ -300,9 +300,20 @@ private:
 // The four blanks that separate tokens: tab, line feed, carriage return, space.
 inline constexpr CharSet Blanks{std::string_view("\t\n\r ")};
 
-// The current character of a stream whose content is exhausted. A file's
-// content also ends at its first byte 26, so a stream never delivers it.
+// The current character of a stream whose content is exhausted. Under our
+// convention a file's content also ends at its first byte 26, so a stream
+// never delivers one; where a byte 26 is content (ContentEnd), AtEnd tells
+// it from the end.
 inline constexpr unsigned char EndMarker = 26;
+
+// Where a stream's content ends. StartUp sets it on the three streams from
+// the convention: at the first byte 26 (Ctrl-Z) under ours, only at the end
+// of the file under every other, whose testing systems read a byte 26 as
+// any other byte.
+enum class ContentEnd : unsigned char {
+    AtFirstByte26,
+    AtEndOfFile,
+};
 
 // Where a token stands in its stream, for messages: its line and its number
 // among the stream's tokens, both counted from 1.
@@ -355,6 +366,10 @@ public:
     // for the contestant's stream of an interaction.
     void ReadOnDemand() { onDemand_ = true; }
 
+    // Where the content ends from the next Open on; AtFirstByte26 until set.
+    void SetContentEnd(ContentEnd end) { contentEnd_ = end; }
+    ContentEnd WhereContentEnds() const { return contentEnd_; }
+
     // Fail ("File not found " + name) when the stream holds no file: for a
     // jury file that must be there rather than read as empty.
     void RequireFile() const;
@@ -386,7 +401,9 @@ public:
     // Skips bytes of `skipSet`, then returns the bytes up to the first byte of
     // `stopSet`, which stays the current character. Reaching the end before a
     // token starts is reported ("Unexpected end-of-file") unless EndMarker is
-    // in `stopSet`, in which case the token may be empty.
+    // in `stopSet`, in which case the token may be empty. A byte 26 of the
+    // content (ContentEnd::AtEndOfFile) is a byte like any other: it stops
+    // the token when `stopSet` holds EndMarker.
     std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
 
     // Reads a token as ReadToken does, but gives it as a comment piece. When
@@ -397,7 +414,8 @@ public:
 
     // -- Bytes one at a time.
 
-    // The current character; EndMarker at the end.
+    // The current character; EndMarker at the end, and at a byte 26 of the
+    // content under ContentEnd::AtEndOfFile.
     unsigned char Current() const { return pending_ ? Arrive() : current_; }
 
     // Returns the current character and moves to the next. At the end it
@@ -405,7 +423,7 @@ public:
     unsigned char Advance();
 
     // True when the content is exhausted.
-    bool AtEnd() const { return Current() == EndMarker; }
+    bool AtEnd() const { return Current() == EndMarker && ended_; }
 
     // Advances while the current character is in `set`; stops at the end.
     void SkipChars(const CharSet& set);
@@ -442,8 +460,8 @@ public:
 
     // -- Scanning in bulk.
 
-    // The current character and the bytes buffered behind it, never a 26;
-    // empty exactly at the end.
+    // The current character and the bytes buffered behind it, never a 26
+    // under ContentEnd::AtFirstByte26; empty exactly at the end.
     std::string_view Peek() const;
 
     // Moves past the first `count` bytes of Peek(), which must hold them;
@@ -476,12 +494,15 @@ private:
     StreamRole role_ = InputFile;
 
     // Bytes [next_, end_) of the buffer follow the current character, which
-    // is next_[-1] while the stream is not at its end; none of them is a 26.
-    // finished_ is set once the file has shown the end of its content.
+    // is next_[-1] while the stream is not at its end (ended_ false); none
+    // of them is a 26 where a 26 ends the content. finished_ is set once
+    // the file has shown the end of its content.
     std::unique_ptr<unsigned char[]> buffer_;
     const unsigned char* next_ = nullptr;
     const unsigned char* end_ = nullptr;
+    bool ended_ = true;
     bool finished_ = true;
+    ContentEnd contentEnd_ = ContentEnd::AtFirstByte26;
     // Reading on demand, the buffer is not refilled when its last byte has
     // been passed: pending_ tells that the current character has yet to
     // arrive, and no byte is current until then.
