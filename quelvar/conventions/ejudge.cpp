@@ -73,6 +73,8 @@ extern const ConventionRules ejudgeConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/true,
+    // ejudge's own checkers read a byte 26 as any other byte.
+    ContentEnd::AtEndOfFile,
     ReadCommandLine,
     OpenNamedStreams,
     Tell,
