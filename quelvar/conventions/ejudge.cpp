@@ -20,21 +20,26 @@ constexpr int exitCodes[] = {0, 1, 2, 3, 2};
 // information file after it under use_info = 1: a checker that is never
 // given the answer, or one that would take the jury's file for something of
 // its own, can judge nothing.
-void ReadCommandLine(const std::vector<std::string>& args)
+void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
 {
     if (args.size() == 4)
         ReportVerdict(Fail, "Unexpected extra argument: " + args[3]);
     if (args.size() != 3)
         ReportUsage();
+    settings.inputName = args[0];
+    settings.outputName = args[1];
+    settings.answerName = args[2];
 }
 
+// False when a stretch of the comment was cut short (see CutStretch).
 bool WriteVerdictLine(std::string_view verdictText, const std::vector<CommentPiece>& comment)
 {
     if (!platform::WriteStandardError(verdictText))
-        return false;
-    WriteCommentBlocks(comment,
-                       [](std::string_view bytes) { platform::WriteStandardError(bytes); });
-    return platform::WriteStandardError("\n");
+        return true;
+    bool whole = WriteCommentBlocks(
+        comment, [](std::string_view bytes) { return platform::WriteStandardError(bytes); });
+    platform::WriteStandardError("\n");
+    return whole;
 }
 
 // ejudge's scores are whole numbers, which ReportPoints has checked.
@@ -43,20 +48,20 @@ std::string WholePoints(double points)
     return std::to_string(static_cast<long long>(points));
 }
 
-int Tell(unsigned char code, std::string_view verdictText, const std::vector<CommentPiece>& comment)
+TellStatus Tell(const VerdictRecord& verdict)
 {
-    const std::optional<Score>& score = ToldScore();
-    if (code == Accepted && score) {
+    if (verdict.code == Accepted && verdict.score) {
         // One mode reads standard output, the other a line of standard
         // error: each logs what the other reads.
-        std::string points = WholePoints(score->value);
+        std::string points = WholePoints(verdict.score->value);
         if (!platform::WriteStandardOutput(points + "\n") ||
             !platform::WriteStandardError("points " + points + "\n"))
-            ReportVerdict(Fail, "Can not write the score");
+            return TellStatus::Refused(exitCodes[Fail], "Can not write the score");
     }
     // The log is the judges' alone: a verdict is told by its exit code.
-    WriteVerdictLine(verdictText, comment);
-    return exitCodes[code];
+    if (!WriteVerdictLine(verdict.text, verdict.comment) && verdict.code != Fail)
+        return RefusedForCutStretch(exitCodes[Fail], *CutStretch());
+    return TellStatus::Told(exitCodes[verdict.code]);
 }
 
 int TellOutOfMemory(std::string_view verdictText, std::string_view message)

@@ -5,16 +5,13 @@
 
 #include "conventions/convention.h"
 
-#include <string>
-#include <vector>
-
 namespace quelvar {
 
-// Opens INPUT, OUTPUT and ANSWER, the first three arguments. The
-// contestant's program writes OUTPUT itself, so an OUTPUT that is a symbolic
-// link, or the input or the answer under another name, is Fail; the very
-// same name as theirs is read as it is.
-void OpenNamedStreams(const std::vector<std::string>& args);
+// Opens the settings' input, output and answer by name. The contestant's
+// program writes the output itself, so an output that is a symbolic link,
+// or the input or the answer under another name, is Fail; the very same
+// name as theirs is read as it is.
+void OpenNamedStreams(const RunSettings& settings);
 
 }  // namespace quelvar
 
