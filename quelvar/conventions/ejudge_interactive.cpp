@@ -160,6 +160,7 @@ extern const ConventionRules ejudgeInteractiveConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/false,
+    ContentEnd::AtEndOfFile,
     ReadCommandLine,
     OpenStreams,
     Tell,
