@@ -7,6 +7,7 @@
 //   token S               logs "[" ReadToken(Blanks, Blanks) "]"
 //   place S               logs "[line L token T]", PlaceOfLastToken
 //   require S             RequireFile
+//   bound N S             SetMaxLength(N)
 //
 // S is out, ans or in (whose tokens then follow in the script); WHAT is
 // the name in messages, "-" for none. Built once for each convention, which
@@ -114,6 +115,9 @@ int main(int argc, char* argv[])
                    "]";
         } else if (command == "require") {
             Stream().RequireFile();
+        } else if (command == "bound") {
+            std::int64_t bytes = IntegerBound();
+            Stream().SetMaxLength(static_cast<std::size_t>(bytes));
         } else {
             ReportVerdict(Fail, "probe: no command " + command);
         }
