@@ -94,7 +94,8 @@ enum class Convention : unsigned char {
 
 // The first statement of a verifier's main: checks the command line of the
 // convention (a bad one is Fail with the usage message), fills the settings,
-// calls `checkArguments`, if given, and only then opens the three streams.
+// sets the streams' ContentEnd from the convention, calls `checkArguments`,
+// if given (which may set another), and only then opens the three streams.
 // `checkArguments` is the verifier's own reading of extraArguments (its
 // settings, or RefuseExtraArguments): a mistake it reports as Fail is the
 // jury's, and decides before any file is looked at. Arranges that the
@@ -242,8 +243,8 @@ void UseScoreMultiplier();
 // Cms and CmsCommunication in place of CMS's own text (made one line that
 // CMS takes: line feeds become spaces; invalid UTF-8, control characters
 // and U+007F to U+00BF each become "?", as does the colon of a leading
-// "translate:"). Ignored under ours. The last call counts; a text longer
-// than 64 KiB is cut there with "...".
+// "translate:"). Ignored under ours. The last call counts; a text of more
+// than 65,504 bytes is cut to that many, ending in "...".
 void SetContestantMessage(std::string_view text);
 
 // Under EjudgeInteractive, what the file OUTPUT holds after an accepted run,
