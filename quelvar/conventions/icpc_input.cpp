@@ -15,33 +15,9 @@ namespace {
 constexpr InputExitCodes icpcInputCodes{42, 43, 1};
 constexpr VerdictChannel standardOutput{platform::WriteStandardOutput, "standard output"};
 
-TellStatus Tell(const VerdictRecord& verdict)
-{
-    return TellInputVerdict(verdict, standardOutput, icpcInputCodes);
-}
-
-int TellOutOfMemory(std::string_view, std::string_view message)
-{
-    return TellInputOutOfMemory(message, standardOutput, icpcInputCodes);
-}
-
 }  // namespace
 
-extern const ConventionRules icpcInputConvention = {
-    Convention::IcpcInput,
-    "[<ARGUMENT>...] < <INPUT-FILE>",
-    /*consoleForPeople=*/false,
-    /*boundsComment=*/true,
-    /*acceptedReadsToEnd=*/false,
-    // The input is read as the package tools hand it over, byte 26 and all.
-    ContentEnd::AtEndOfFile,
-    ReadInputCommandLine,
-    OpenInputStreams,
-    Tell,
-    TellOutOfMemory,
-    /*writeNextPass=*/nullptr,
-    PartialResults::None,
-    /*judgesInput=*/true,
-};
+extern const ConventionRules icpcInputConvention =
+    InputValidatorRules<standardOutput, icpcInputCodes>(Convention::IcpcInput);
 
 }  // namespace quelvar

@@ -42,6 +42,32 @@ TellStatus TellInputVerdict(const VerdictRecord& verdict, const VerdictChannel& 
 int TellInputOutOfMemory(std::string_view message, const VerdictChannel& channel,
                          const InputExitCodes& codes);
 
+// The table of an input validator's convention that tells its verdict on
+// `channel` with `codes`: all that sets one apart from the other.
+template <const VerdictChannel& channel, const InputExitCodes& codes>
+constexpr ConventionRules InputValidatorRules(Convention name)
+{
+    return {
+        name,
+        "[<ARGUMENT>...] < <INPUT-FILE>",
+        /*consoleForPeople=*/false,
+        /*boundsComment=*/true,
+        /*acceptedReadsToEnd=*/false,
+        // The input is read as the testing system hands it over: a byte 26
+        // in a test is a byte of it.
+        ContentEnd::AtEndOfFile,
+        ReadInputCommandLine,
+        OpenInputStreams,
+        [](const VerdictRecord& verdict) { return TellInputVerdict(verdict, channel, codes); },
+        [](std::string_view, std::string_view message) {
+            return TellInputOutOfMemory(message, channel, codes);
+        },
+        /*writeNextPass=*/nullptr,
+        PartialResults::None,
+        /*judgesInput=*/true,
+    };
+}
+
 }  // namespace quelvar
 
 #endif
