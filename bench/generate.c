@@ -16,6 +16,9 @@
 //   generate integers BYTES SEED ANSWER OUTPUT
 //     integers from -10^9 to 10^9 separated by spaces and line feeds, until
 //     the answer holds BYTES bytes, in both files.
+//   generate integers64 BYTES SEED ANSWER OUTPUT
+//     likewise, signed 64-bit integers drawn uniformly from the whole range
+//     (nine in ten have 19 digits).
 //   generate reals BYTES SEED ANSWER OUTPUT NEAR-OUTPUT
 //     reals of up to six digits before the point and nine after it, signed
 //     at random, likewise; NEAR-OUTPUT holds each with its ninth decimal
@@ -188,13 +191,14 @@ static void PutToken(Sink** sinks, int count, const char* const* tokens, size_t 
     }
 }
 
-static unsigned long long Integers(unsigned long long bytes, Sink* answer, Sink* output)
+static unsigned long long Integers(unsigned long long bytes, int wide, Sink* answer, Sink* output)
 {
     Sink* sinks[2] = {answer, output};
     unsigned long long tokens = 0;
-    char text[16];
+    char text[24];
     while (answer->written < bytes) {
-        long long value = (long long)(Random() % 2000000001ull) - 1000000000;
+        uint64_t drawn = Random();
+        long long value = wide ? (long long)drawn : (long long)(drawn % 2000000001ull) - 1000000000;
         int length = snprintf(text, sizeof text, "%lld", value);
         const char* both[2] = {text, text};
         PutToken(sinks, 2, both, (size_t)length);
@@ -269,12 +273,12 @@ int main(int argc, char* argv[])
         tokens = AB(bytes, answer, output);
         CloseSink(answer);
         CloseSink(output);
-    } else if (strcmp(kind, "integers") == 0 && argc == 6) {
+    } else if ((strcmp(kind, "integers") == 0 || strcmp(kind, "integers64") == 0) && argc == 6) {
         unsigned long long bytes = Number(argv[2]);
         state = Number(argv[3]);
         Sink* answer = OpenSink(argv[4]);
         Sink* output = OpenSink(argv[5]);
-        tokens = Integers(bytes, answer, output);
+        tokens = Integers(bytes, strcmp(kind, "integers64") == 0, answer, output);
         CloseSink(answer);
         CloseSink(output);
     } else if (strcmp(kind, "reals") == 0 && argc == 7) {
@@ -292,6 +296,7 @@ int main(int argc, char* argv[])
                         "       generate long BYTES SEED ANSWER OUTPUT [FLIPPED-OUTPUT]\n"
                         "       generate ab BYTES ANSWER OUTPUT\n"
                         "       generate integers BYTES SEED ANSWER OUTPUT\n"
+                        "       generate integers64 BYTES SEED ANSWER OUTPUT\n"
                         "       generate reals BYTES SEED ANSWER OUTPUT NEAR-OUTPUT\n");
         return 2;
     }

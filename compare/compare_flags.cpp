@@ -11,28 +11,17 @@
 
 #include "block_scan.h"
 #include "byte_classes.h"
-#include "digit_words.h"
-#include "token_head.h"
+#include "flag_comparison.h"
 
 #include <quelvar/quelvar.h>
 
 #include <algorithm>
-#include <cfloat>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
-#include <optional>
-#include <string>
 
 using namespace quelvar;
 
 namespace {
-
-const unsigned char* Bytes(std::string_view text)
-{
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
 
 // The length of the token at the start of `bytes`: up to the first blank,
 // or all of them. Eight bytes at a time where a little-endian word can be
@@ -64,77 +53,20 @@ std::size_t TokenLength(std::string_view bytes)
     return length;
 }
 
-std::string Decimal(double value)
+// The answer's token as a real number to compare with; none when it is no
+// real number, or one beyond the doubles, which is compared as text: two
+// such tokens are both infinite, however far apart they are.
+std::optional<double> AsReal(std::optional<double> value)
 {
-    char text[32];
-    auto [end, error] =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-    return error == std::errc() ? std::string(text, end) : std::string("?");
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
-std::string Exact(double value)
-{
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::string("?");
-}
-
-// What a stream holds where a run of blanks should go on or stop.
-std::string Described(const InStream& stream)
-{
-    if (stream.AtEnd())
-        return "the end";
-    switch (stream.Current()) {
-    case ' ':
-        return "a space";
-    case '\t':
-        return "a tab";
-    case '\n':
-        return "a line feed";
-    case '\r':
-        return "a carriage return";
-    default:
-        return "a token";
-    }
-}
-
-class FlagComparison {
-public:
-    explicit FlagComparison(const ValidatorFlags& flags) : flags_(flags) {}
-
-    [[noreturn]] void Run()
-    {
-        for (;;)
-            if (!SkipIdentical())
-                NextPair();
-    }
-
-private:
-    bool SkipIdentical();
-    void NextPair();
-    void CompareBlanks();
-    void CompareTokens();
-    bool PassPlainPairs(std::string_view answer, std::string_view output);
-    void CompareInPieces(std::uint64_t answerStart, std::uint64_t outputStart);
-    bool TextAgrees(std::string_view answer, std::string_view output) const;
-    bool NumbersAgree(std::optional<double> expected, std::optional<double> found) const;
-    [[noreturn]] void ReportTokens(std::uint64_t answerStart, std::uint64_t outputStart,
-                                   const TokenHead& expected, const TokenHead& found,
-                                   std::optional<double> expectedValue,
-                                   std::optional<double> foundValue) const;
-    std::string Lines(std::uint64_t answerAt, std::uint64_t outputAt) const;
-
-    ValidatorFlags flags_;
-    // The tokens of the answer passed so far, 64 bits as without flags.
-    std::uint64_t count_ = 0;
-};
-
-constexpr std::size_t minimumPassed = 64;
+}  // namespace
 
 // Passes the bytes that both blocks hold alike up to, and with, the last
 // blank among them; false when there is no such blank, or too few bytes
-// to be worth passing so. Both streams stand
-// between tokens before and after.
+// to be worth passing so. Both streams stand between tokens before and
+// after.
 bool FlagComparison::SkipIdentical()
 {
     std::string_view answer = answerStream.Peek();
@@ -173,17 +105,9 @@ void FlagComparison::NextPair()
     if (answerEnded && outputEnded)
         ReportVerdict(Accepted, std::to_string(count_));
     if (answerEnded)
-        ReportVerdict(WrongAnswer,
-                      "file too long: the output goes on after token " + std::to_string(count_) +
-                          " (line " +
-                          std::to_string(outputStream.PlaceOf(outputStream.Position()).line) +
-                          " in the output)");
+        ReportOutputGoesOn();
     if (outputEnded)
-        ReportVerdict(WrongAnswer,
-                      "file too short: the output ends before token " + std::to_string(count_ + 1) +
-                          " (line " +
-                          std::to_string(answerStream.PlaceOf(answerStream.Position()).line) +
-                          " in the answer)");
+        ReportOutputEnds();
     ++count_;
     CompareTokens();
 }
@@ -201,12 +125,7 @@ void FlagComparison::CompareBlanks()
             outputStream.Advance();
             continue;
         }
-        std::string which = count_ == 0 ? "the blanks before the first token"
-                                        : "the blanks after token " + std::to_string(count_);
-        ReportVerdict(WrongAnswer, which + " differ" +
-                                       Lines(answerStream.Position(), outputStream.Position()) +
-                                       ": expected " + Described(answerStream) + ", found " +
-                                       Described(outputStream));
+        ReportBlanks();
     }
 }
 
@@ -221,94 +140,19 @@ bool FlagComparison::TextAgrees(std::string_view answer, std::string_view output
                                 : AlikePrefix(Bytes(answer), Bytes(output), size) == size;
 }
 
-// The answer's token as a real number to compare with; none when it is no
-// real number, or one beyond the doubles, which is compared as text: two
-// such tokens are both infinite, however far apart they are.
-std::optional<double> AsReal(std::optional<double> value)
-{
-    return value && std::isfinite(*value) ? value : std::nullopt;
-}
-
 bool FlagComparison::NumbersAgree(std::optional<double> expected, std::optional<double> found) const
 {
     return expected && found &&
            WithinTolerance(*expected, *found, flags_.absolute, flags_.relative);
 }
 
-#if defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0
-// The usual pairs under a tolerance: plain decimals, each read in one pass
-// straight from its block, which ParseReal reads to the same values. Such
-// a token holds no letter, so two alike are the same bytes, the same value
-// and within any tolerance: a pair agrees exactly when its values are
-// within the tolerances. Pair count_, at the start of both blocks, and the
-// pairs after it while they are such and agree, are passed together; the
-// streams are left after the last one passed, for the ways above and below
-// to take anything else: a pair that differs, blanks that differ, bytes
-// alike enough for SkipIdentical, a block near its end. False when not
-// even pair count_ is passed so.
-bool FlagComparison::PassPlainPairs(std::string_view answer, std::string_view output)
-{
-    constexpr std::ptrdiff_t reach = digit_words::plainDecimalReach;
-    const unsigned char* const answerStart = Bytes(answer);
-    const unsigned char* const outputStart = Bytes(output);
-    const unsigned char* const answerStop = answerStart + answer.size();
-    const unsigned char* const outputStop = outputStart + output.size();
-    // After the last pair passed, and where the next one starts.
-    const unsigned char *answerDone = answerStart, *outputDone = outputStart;
-    const unsigned char *a = answerStart, *o = outputStart;
-    for (std::uint64_t passed = 0;; ++passed) {
-        if (passed > 0) {
-            // As SkipIdentical sees the blocks: a pair goes on only where it
-            // would leave them at once.
-            if (answerStop - answerDone < static_cast<std::ptrdiff_t>(minimumPassed) ||
-                outputStop - outputDone < static_cast<std::ptrdiff_t>(minimumPassed) ||
-                std::memcmp(answerDone, outputDone, minimumPassed) == 0)
-                break;
-            if (flags_.spaceChangeSensitive) {
-                while (a < answerStop && o < outputStop && IsBlank(*a) && *a == *o) {
-                    ++a;
-                    ++o;
-                }
-                if (a == answerStop || o == outputStop || IsBlank(*a) || IsBlank(*o))
-                    break;
-            } else {
-                while (a < answerStop && IsBlank(*a))
-                    ++a;
-                while (o < outputStop && IsBlank(*o))
-                    ++o;
-            }
-        }
-        if (answerStop - a <= reach || outputStop - o <= reach)
-            break;
-        const unsigned char *answerEnd = nullptr, *outputEnd = nullptr;
-        double expected = 0, found = 0;
-        if (!(digit_words::PlainDecimal(a, answerEnd, expected) &&
-              digit_words::PlainDecimal(o, outputEnd, found) && IsBlank(*answerEnd) &&
-              IsBlank(*outputEnd) &&
-              WithinTolerance(expected, found, flags_.absolute, flags_.relative)))
-            break;
-        // Pair count_ was counted before; the later ones here.
-        count_ += passed > 0;
-        a = answerDone = answerEnd;
-        o = outputDone = outputEnd;
-    }
-    if (answerDone == answerStart)
-        return false;
-    answerStream.Consume(static_cast<std::size_t>(answerDone - answerStart));
-    outputStream.Consume(static_cast<std::size_t>(outputDone - outputStart));
-    return true;
-}
-#endif
-
 // Both streams stand at the first bytes of pair count_.
 void FlagComparison::CompareTokens()
 {
     std::string_view answer = answerStream.Peek();
     std::string_view output = outputStream.Peek();
-#if defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0
     if (flags_.reals && PassPlainPairs(answer, output))
         return;
-#endif
     const std::uint64_t answerStart = answerStream.Position();
     const std::uint64_t outputStart = outputStream.Position();
     std::size_t answerLength = TokenLength(answer);
@@ -396,36 +240,6 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
     if (!expectedValue || !NumbersAgree(expectedValue, foundValue))
         ReportTokens(answerStart, outputStart, expectedHead, foundHead, expectedValue, foundValue);
 }
-
-std::string FlagComparison::Lines(std::uint64_t answerAt, std::uint64_t outputAt) const
-{
-    return " (line " + std::to_string(outputStream.PlaceOf(outputAt).line) +
-           " in the output, line " + std::to_string(answerStream.PlaceOf(answerAt).line) +
-           " in the answer)";
-}
-
-// "token 3 (line 2 in the output, line 2 in the answer): expected 1.5,
-// found 1.6, absolute error 0.1 (tolerance 1e-06), relative error
-// 0.0666667 (tolerance 1e-06)"
-void FlagComparison::ReportTokens(std::uint64_t answerStart, std::uint64_t outputStart,
-                                  const TokenHead& expected, const TokenHead& found,
-                                  std::optional<double> expectedValue,
-                                  std::optional<double> foundValue) const
-{
-    std::string comment = "token " + std::to_string(count_) + Lines(answerStart, outputStart) +
-                          ": expected " + expected.Shown() + ", found " + found.Shown();
-    if (expectedValue && !foundValue) {
-        comment += ", which is no real number";
-    } else if (expectedValue) {
-        double error = std::fabs(*expectedValue - *foundValue);
-        comment += ", absolute error " + Decimal(error) + " (tolerance " + Exact(flags_.absolute) +
-                   "), relative error " + Decimal(error / std::fabs(*expectedValue)) +
-                   " (tolerance " + Exact(flags_.relative) + ")";
-    }
-    ReportVerdict(WrongAnswer, comment);
-}
-
-}  // namespace
 
 void CompareWithFlags(const ValidatorFlags& flags)
 {

@@ -4,13 +4,16 @@
 // spelled out, integers read by from_chars and reals by strtod, places
 // counted from the start of the bytes.
 //
-// Input: the low five bits of byte 0 are the length of the script, and bit
-// 5 tells whether the file is the answer, read through a pipe, rather than
-// the output; the script follows, the rest is the file. A script byte's low
+// Input: the low five bits of byte 0 are the length of the script, bit 5
+// tells whether the file is the answer, read through a pipe, rather than
+// the output, and bits 6 and 7 pick the widest way the integer reader takes
+// (of those that run here, in turn); the script follows, the rest is the
+// file. A script byte's low
 // two bits pick the reader (integer, real, line, integer), the next two its
 // bounds, and bit 4 whether it names what it reads.
 #include "fuzz_run.h"
 #include "real_syntax_model.h"
+#include "streams/reader_ways.h"
 
 #include <quelvar/quelvar.h>
 
@@ -203,6 +206,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view file = bytes.substr(1 + scriptSize);
     content = file.substr(0, file.find('\x1A'));
     fromAnswer = (data[0] & 32) != 0;
+    const auto ways = reader_ways::WaysHere("integer");
+    fuzz::Check(
+        reader_ways::UseWay("integer", ways[static_cast<std::size_t>(data[0] >> 6) % ways.size()]),
+        "no integer way");
     expectedExit = 0;
     expectedConsole.clear();
 

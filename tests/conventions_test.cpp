@@ -300,18 +300,106 @@ TEST(IcpcFeedback, ADirectoryWithoutWritePermissionIsAJudgeError)
     chmod(scratch.Path("locked").c_str(), 0700);
 }
 
-TEST(IcpcFeedback, AnOldJudgeMessageIsReplaced)
+// A multi-pass problem's later pass runs in a copy of the earlier pass's
+// feedback directory: the judges see the feedback of every pass, each
+// pass's own bounded as ever, the earlier bytes copied as they are.
+TEST(IcpcFeedback, AnEarlierPassesJudgeMessageIsExtended)
 {
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "");
-    scratch.Write("ans.txt", "1");
-    std::string out = scratch.Write("out.txt", "1");
-    mkdir(scratch.Path("feedback").c_str(), 0700);
-    scratch.Write("feedback/judgemessage.txt", "a longer message of an earlier run\n");
-    harness::Run run = harness::RunProgram(COMPARE_ICPC, {"in.txt", "ans.txt", "feedback"},
-                                           scratch.Dir(), {harness::Stdin::FromPath, out});
-    EXPECT_EQ(run.exitCode, 42);
-    EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), "ok 1\n");
+    const std::string body(100000, 'q');
+    const std::string longEarlier = "ok 1\n" + std::string("\0\r\x1A", 3) + body;
+    const struct {
+        const char* name;
+        std::string earlier, output;
+        int exitCode;
+        std::string added;  // after the earlier bytes
+    } cases[] = {
+        {"ended by a line feed", "ok 1\n", "1", 42, "ok 1\n"},
+        {"not ended", "wrong answer at 1", "2", 43, "\nwrong answer at 1 expected: 1, found: 2\n"},
+        {"empty", "", "1", 42, "ok 1\n"},
+        {"long, before a long comment", longEarlier, "x" + body, 43,
+         "\nwrong answer at 1 expected: 1, found: X" + std::string(1023, 'Q') + "..." +
+             std::string(1024, 'Q') + "\n"},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("ans.txt", "1");
+        std::string out = scratch.Write("out.txt", c.output);
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        scratch.Write("feedback/judgemessage.txt", c.earlier);
+        harness::Run run = harness::RunProgram(COMPARE_ICPC, {"in.txt", "ans.txt", "feedback"},
+                                               scratch.Dir(), {harness::Stdin::FromPath, out});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), c.earlier + c.added) << c.name;
+    }
+}
+
+// DOMjudge copies the earlier pass's feedback directory, makes it and its
+// files writable by all, and starts the validator as another user: the
+// earlier judge message is replaced by a rename all the same, and the new
+// one is the run's own, readable by all.
+TEST(IcpcFeedback, ALaterPassAsAnotherUserExtendsTheFeedback)
+{
+    const struct {
+        mode_t earlierMode;
+        int exitCode;
+        std::string err, judgeMessage;
+    } cases[] = {
+        {0666, 42, "", "ok 1\nok 1\n"},
+        // An earlier message that cannot be read would be lost.
+        {0000, 1, "FAIL Can not write to feedback directory feedback\n", "ok 1\n"},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "");
+        scratch.Write("ans.txt", "1");
+        std::string out = scratch.Write("out.txt", "1");
+        mkdir(scratch.Path("feedback").c_str(), 0777);
+        chmod(scratch.Path("feedback").c_str(), 0777);
+        std::string earlier = scratch.Write("feedback/judgemessage.txt", "ok 1\n");
+        chmod(earlier.c_str(), c.earlierMode);
+        std::string program = COMPARE_ICPC;
+        std::vector<std::string> args = {"in.txt", "ans.txt", "feedback"};
+        harness::RunAsNobodyIfRoot(scratch, program, args);
+        harness::Run run =
+            harness::RunProgram(program, args, scratch.Dir(), {harness::Stdin::FromPath, out});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.earlierMode;
+        EXPECT_EQ(run.err, c.err) << c.earlierMode;
+        chmod(earlier.c_str(), 0644);
+        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), c.judgeMessage) << c.earlierMode;
+        if (c.exitCode == 42) {
+            struct stat status;
+            ASSERT_EQ(stat(earlier.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0644u);
+            EXPECT_EQ(status.st_uid, geteuid() == 0 ? 65534u : geteuid());
+        }
+    }
+}
+
+// Every file of the feedback directory may be read by all, whatever the
+// umask: a judge daemon may read it as another user.
+TEST(IcpcFeedback, FilesAreReadableByAllUnderAnyUmask)
+{
+    for (const char* script : {"nextpass abc verdict 0", "verdict 3"}) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", script);
+        scratch.Write("ans.txt", "");
+        std::string out = scratch.Write("out.txt", "");
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        harness::Run run = harness::RunProgram(
+            "/bin/sh", {"-c", "umask 077 && exec \"$0\" in.txt ans.txt feedback", PROBE_ICPC},
+            scratch.Dir(), {harness::Stdin::FromPath, out});
+        EXPECT_EQ(run.exitCode, script[0] == 'n' ? 42 : 1) << script;
+        int files = 0;
+        for (const char* name : {"judgemessage.txt", "judgeerror.txt", "nextpass.in"}) {
+            struct stat status;
+            if (stat(scratch.Path("feedback/"s + name).c_str(), &status) != 0)
+                continue;
+            ++files;
+            EXPECT_EQ(status.st_mode & 07777, 0644u) << script << " " << name;
+        }
+        EXPECT_EQ(files, script[0] == 'n' ? 2 : 1) << script;
+    }
 }
 
 // Standard input is the testing system's to give: without it, or when it
@@ -400,9 +488,9 @@ TEST(IcpcPipe, ALongTokenThatAgreesIsAccepted)
     EXPECT_EQ(seen.judgeMessage, "ok 2\n");
 }
 
-// The feedback files are never a file the run reads, never a pipe, never a
-// file that others may write: the verdict is then a judge error on standard
-// error, and the file named is left as it was.
+// The feedback files are never a file the run reads, never a link, a pipe
+// or a directory: the verdict is then a judge error on standard error, and
+// the file named is left as it was.
 TEST(IcpcFeedback, AFileOfTheRunOrAPlantedOneIsNeverWritten)
 {
     const std::string refused = "FAIL Can not write to feedback directory feedback\n";
@@ -443,12 +531,11 @@ TEST(IcpcFeedback, AFileOfTheRunOrAPlantedOneIsNeverWritten)
          [](const harness::Scratch& s) {
              mkfifo(s.Path("feedback/judgemessage.txt").c_str(), 0600);
          }},
-        {"a file others may write",
+        {"a directory",
          {"in.txt", "ans.txt", "feedback"},
          "out.txt",
          [](const harness::Scratch& s) {
-             s.Write("feedback/judgemessage.txt", "1\n");
-             chmod(s.Path("feedback/judgemessage.txt").c_str(), 0666);
+             mkdir(s.Path("feedback/judgemessage.txt").c_str(), 0700);
          }},
     };
     for (const auto& c : cases) {
@@ -492,9 +579,10 @@ TEST(IcpcFeedback, AJudgeErrorThatIsTheAnswerIsNotWritten)
     EXPECT_EQ(scratch.Read("feedback/judgeerror.txt"), "1\n");
 }
 
-// An earlier run's feedback is gone as this run starts: a run killed before
-// its verdict leaves none, and one whose verdict cannot be written whole
-// leaves no part of it, however the write fails.
+// An earlier run's judge error is gone as this run starts: a run killed
+// before its verdict leaves none, and one whose verdict cannot be written
+// whole leaves no part of it, however the write fails. An earlier pass's
+// judge message stays as it was.
 TEST(IcpcFeedback, NoStaleOrPartialFeedbackIsLeft)
 {
     const std::string refused = "FAIL Can not write to feedback directory feedback\n";
@@ -523,7 +611,7 @@ TEST(IcpcFeedback, NoStaleOrPartialFeedbackIsLeft)
              c.program},
             scratch.Dir(), {harness::Stdin::FromPath, out});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
-        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), std::nullopt) << c.name;
+        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), "ok 1\n") << c.name;
         EXPECT_EQ(scratch.Read("feedback/judgeerror.txt"), c.judgeError) << c.name;
     }
 }

@@ -1,11 +1,24 @@
 #include "harness.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 
 namespace harness {
+
+void SetEnvironment(const char* variable, const std::string& setting)
+{
+#ifdef _WIN32
+    _putenv_s(variable, setting.c_str());
+#else
+    if (setting.empty())
+        unsetenv(variable);
+    else
+        setenv(variable, setting.c_str(), 1);
+#endif
+}
 
 std::filesystem::path Utf8Path(const std::string& utf8)
 {

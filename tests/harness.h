@@ -167,6 +167,10 @@ struct Verdict {
     std::optional<std::string> result;  // the result file, if one was written
 };
 
+// Sets the environment variable `variable` for the programs the test starts
+// from now on; an empty setting removes it.
+void SetEnvironment(const char* variable, const std::string& setting);
+
 // Writes `files` into a fresh directory and runs `program` on them there.
 Verdict RunVerifier(const std::string& program, const Files& files, ResultForm form);
 

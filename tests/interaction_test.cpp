@@ -356,6 +356,31 @@ TEST(InteractiveCommandLines, NoStandardOutputIsAFail)
     EXPECT_EQ(scratch.Read("in.txt"), "fixed 1");
 }
 
+// A CMS manager started without standard output or standard error cannot
+// tell its score or its messages: a Fail, and the pipe to the contestant,
+// opened on the lowest free descriptor, never stands in for the closed one,
+// so nothing of the verdict reaches the contestant.
+TEST(InteractiveCommandLines, ACmsManagerWithoutItsVerdictChannelsFails)
+{
+    const struct {
+        const char* redirection;
+        std::string err;
+    } cases[] = {
+        {">&-", "FAIL Can not write the score to standard output\n"},
+        {"2>&-", ""},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        std::string in = scratch.Write("in.txt", "fixed 500");
+        harness::Interaction run = harness::RunCmsCommunication(
+            {"/bin/sh", {"-c", std::string("exec \"$0\" \"$@\" ") + c.redirection, GUESS_CMS}}, in,
+            Contestant({"say-then-wait", "500"}), scratch.Dir(), 60);
+        EXPECT_EQ(run.verifier.exitCode, 1) << c.redirection;
+        EXPECT_EQ(run.verifier.err, c.err) << c.redirection;
+        EXPECT_EQ(run.contestant.err, "> 500\n< correct\n< (end)\n") << c.redirection;
+    }
+}
+
 // Outside an interaction there is no contestant to write to; in one, a
 // write that fails for another reason than a reader gone is the testing
 // system's fault: here standard output is a file open for reading.
@@ -443,7 +468,8 @@ TEST(Relay, TheSolutionPassesBothPasses)
     ASSERT_EQ(first.nextPass, "decode bhqodnlfqplkg\n");
     Pass second = PlayRelay(scratch, *first.nextPass, solution);
     EXPECT_EQ(second.run.verifier.exitCode, 42);
-    EXPECT_EQ(second.judgeMessage, "ok 123456789012345678\n");
+    // The judges see the feedback of both passes.
+    EXPECT_EQ(second.judgeMessage, "ok note bhqodnlfqplkg\nok 123456789012345678\n");
     EXPECT_EQ(second.nextPass, std::nullopt);
     for (const Pass* pass : {&first, &second})
         EXPECT_EQ(pass->run.contestant.exitCode, 0);

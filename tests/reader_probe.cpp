@@ -5,18 +5,25 @@
 //   real MIN MAX WHAT S   logs "[" ReadReal "]", the shortest decimal
 //   line S                logs "[" ReadLine "]"
 //   token S               logs "[" ReadToken(Blanks, Blanks) "]"
+//   place S               logs "[line L token T]", PlaceOfLastToken
 //   require S             RequireFile
 //
 // S is out, ans or in (whose tokens then follow in the script); WHAT is
 // the name in messages, "-" for none. Built once for each convention, which
 // PROBE_CONVENTION names.
+//
+// READER_PROBE_WAYS in its environment, "READER=WAY ...", makes each WAY
+// the widest that its READER takes (streams/reader_ways.h), before the run.
 #include "probe_script.h"
+#include "streams/reader_ways.h"
 
 #include <quelvar/quelvar.h>
 
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 
 using namespace quelvar;
@@ -64,11 +71,26 @@ std::string Shortest(double value)
     return std::string(text, end);
 }
 
+// A way that this build or processor lacks is the test's mistake, never to
+// be passed over as if the widest way had been asked for.
+void UseWays()
+{
+    const char* setting = std::getenv("READER_PROBE_WAYS");
+    std::istringstream words(setting == nullptr ? "" : setting);
+    for (std::string word; words >> word;) {
+        std::size_t equals = word.find('=');
+        if (equals == std::string::npos ||
+            !reader_ways::UseWay(word.substr(0, equals), word.substr(equals + 1)))
+            ReportVerdict(Fail, "probe: no reader way " + word);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     StartUp(argc, argv, Convention::PROBE_CONVENTION);
+    UseWays();
     std::string log;
     while (!inputStream.AtEndAfterBlanks()) {
         std::string command = Word();
@@ -86,6 +108,10 @@ int main(int argc, char* argv[])
             log += "[" + Stream().ReadLine() + "]";
         } else if (command == "token") {
             log += "[" + Stream().ReadToken(Blanks, Blanks) + "]";
+        } else if (command == "place") {
+            Place place = Stream().PlaceOfLastToken();
+            log += "[line " + std::to_string(place.line) + " token " + std::to_string(place.token) +
+                   "]";
         } else if (command == "require") {
             Stream().RequireFile();
         } else {

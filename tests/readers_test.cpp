@@ -2,12 +2,14 @@
 // (reader_probe.cpp): which tokens each takes, what it says of the others,
 // and where it says they are, under each convention.
 #include "harness.h"
+#include "streams/reader_ways.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifndef _WIN32
@@ -39,24 +41,43 @@ std::string CaseName(const testing::TestParamInfo<ReaderCase>& info)
 
 class Readers : public testing::TestWithParam<ReaderCase> {};
 
+// The ways of the integer reader that this build and processor run, each
+// of which is then made the widest the probe takes; a script that reads no
+// integer runs once, the way the probe chooses.
+std::vector<std::string> WaysFor(const std::string& script)
+{
+    if (script.find("int") == std::string::npos)
+        return {""};
+    std::vector<std::string> ways;
+    for (std::string_view way : quelvar::reader_ways::WaysHere("integer"))
+        ways.push_back("integer=" + std::string(way));
+    return ways;
+}
+
 // Each case also with blanks after the files' content, so that the usual
-// tokens take the readers' faster way, which needs bytes beyond the token;
+// tokens take the readers' faster ways, which need bytes beyond the token;
 // lines would keep the blanks, so line cases run once.
 TEST_P(Readers, TakeTheirTokensAndSayWhatAndWhere)
 {
     const ReaderCase& c = GetParam();
     const bool lines = c.script.find("line") != std::string::npos;
-    for (const std::string& padding : {std::string(), std::string(100, ' ')}) {
-        if (lines && !padding.empty())
-            continue;
-        auto padded = [&](const std::optional<std::string>& file) {
-            return file ? std::optional<std::string>(*file + padding) : std::nullopt;
-        };
-        harness::Verdict verdict = harness::RunVerifier(
-            READER_PROBE, {c.script, padded(c.output), padded(c.answer)}, ResultForm::None);
-        EXPECT_EQ(verdict.out, c.console + " \r\n") << padding.size() << " blanks after";
-        EXPECT_EQ(verdict.exitCode, c.exitCode) << padding.size() << " blanks after";
+    for (const std::string& way : WaysFor(c.script)) {
+        harness::SetEnvironment("READER_PROBE_WAYS", way);
+        for (const std::string& padding : {std::string(), std::string(100, ' ')}) {
+            if (lines && !padding.empty())
+                continue;
+            auto padded = [&](const std::optional<std::string>& file) {
+                return file ? std::optional<std::string>(*file + padding) : std::nullopt;
+            };
+            harness::Verdict verdict = harness::RunVerifier(
+                READER_PROBE, {c.script, padded(c.output), padded(c.answer)}, ResultForm::None);
+            EXPECT_EQ(verdict.out, c.console + " \r\n")
+                << way << ", " << padding.size() << " blanks after";
+            EXPECT_EQ(verdict.exitCode, c.exitCode)
+                << way << ", " << padding.size() << " blanks after";
+        }
     }
+    harness::SetEnvironment("READER_PROBE_WAYS", "");
 }
 
 const std::string int64Bounds = "-9223372036854775808 9223372036854775807";
@@ -200,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Places, against a model of them -------------------------------------
 
 // The line and the number of the token that starts at `offset` of `text`.
-std::string ModelPlace(const std::string& text, std::size_t offset)
+std::pair<std::size_t, std::size_t> ModelLineAndToken(const std::string& text, std::size_t offset)
 {
     std::size_t lines = 1, tokens = 0;
     for (std::size_t i = 0; i < offset; ++i) {
@@ -209,7 +230,13 @@ std::string ModelPlace(const std::string& text, std::size_t offset)
         tokens += !blank && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n' ||
                              text[i - 1] == '\r' || text[i - 1] == '\t');
     }
-    return "(line " + std::to_string(lines) + ", token " + std::to_string(tokens + 1) + ")";
+    return {lines, tokens + 1};
+}
+
+std::string ModelPlace(const std::string& text, std::size_t offset)
+{
+    auto [line, token] = ModelLineAndToken(text, offset);
+    return "(line " + std::to_string(line) + ", token " + std::to_string(token) + ")";
 }
 
 struct PlacedCase {
@@ -255,7 +282,63 @@ TEST(ReaderPlaces, AreTheModelsInAFile)
     }
 }
 
+// Integers and long words between random blanks, each read and then asked
+// where it stands, which the model tells from the offset where it starts.
+PlacedCase LastTokensCase(std::mt19937_64& random)
+{
+    auto below = [&](std::size_t n) { return std::size_t(random() % n); };
+    const std::string blanks[] = {" ", "\n", "\r\n", "\t", "  \n\n"};
+    std::string output, script, log;
+    for (std::size_t i = 0, count = 1 + below(400); i < count; ++i) {
+        output += blanks[below(5)];
+        std::size_t start = output.size();
+        bool word = below(20) == 0;
+        std::string token = word ? std::string(1 + below(100000), 'w') : std::to_string(below(10));
+        output += token;
+        script += word ? "token out place out " : "int 0 9 - out place out ";
+        auto [line, number] = ModelLineAndToken(output, start);
+        log += "[" + token + "][line " + std::to_string(line) + " token " + std::to_string(number) +
+               "]";
+    }
+    if (below(2))
+        output += blanks[below(5)];
+    return {script, output, "ok " + log + " \r\n"};
+}
+
+TEST(ReaderPlaces, OfTheLastTokenAreTheModelsInAFile)
+{
+    std::mt19937_64 random(20);
+    for (int round = 0; round < 6; ++round) {
+        PlacedCase c = LastTokensCase(random);
+        harness::Verdict verdict =
+            harness::RunVerifier(READER_PROBE, {c.script, c.output, ""}, ResultForm::None);
+        EXPECT_EQ(verdict.out, c.expected) << "round " << round;
+        EXPECT_EQ(verdict.exitCode, 0);
+    }
+}
+
 #ifndef _WIN32
+TEST(ReaderPlaces, OfTheLastTokenAreTheModelsThroughAPipe)
+{
+    std::mt19937_64 random(21);
+    for (int round = 0; round < 6; ++round) {
+        PlacedCase c = LastTokensCase(random);
+        harness::Scratch scratch;
+        scratch.Write("in.txt", c.script);
+        scratch.Write("ans.txt", "");
+        std::vector<std::string> pieces;
+        for (std::size_t at = 0; at < c.output.size(); at += 7919)
+            pieces.push_back(c.output.substr(at, 7919));
+        harness::Run run;
+        {
+            harness::FifoWriter feeder(scratch.Path("out.txt"), pieces);
+            run =
+                harness::RunProgram(READER_PROBE, {"in.txt", "out.txt", "ans.txt"}, scratch.Dir());
+        }
+        EXPECT_EQ(run.out, c.expected) << "round " << round;
+    }
+}
+
 TEST(ReaderPlaces, AreTheModelsThroughAPipe)
 {
     std::mt19937_64 random(19);

@@ -25,12 +25,17 @@ constexpr FixtureFile fixtureFiles[] = {
     {"out.txt", ""},
     {"ans.txt", "42\n"},
     {"target.txt", "keep"},
-    {"open.txt", "anyone may write"},
+    // Files of the jury's that a testing system may name where the result
+    // file goes: ejudge's information file of a test, and others that only
+    // begin like a record of ours.
+    {"001.inf", "params = 3 4\ncomment = the largest test\n"},
+    {"almost.txt", ".Quelvar Result Number = 7\r\n.Result name (optional) = \r\n"},
+    {"tag.xml", "<result outcome = \"maybe\">1</result>\r\n"},
 };
 // in.txt holds the row's probe script; dir is a directory. On POSIX
 // systems also: sym, a symbolic link to ans.txt; hard, a hard link to it;
 // link, a symbolic link to target.txt; dangling, one to ghost.txt, which
-// does not exist; pipe, a named pipe; and open.txt may be written by all.
+// does not exist; and pipe, a named pipe.
 
 struct Refusal {
     const char* name;
@@ -60,7 +65,6 @@ TEST_P(ResultFile, ThatCannotBeUsedIsAFailOnTheConsole)
     fs::create_symlink("target.txt", scratch.Path("link"));
     fs::create_symlink("ghost.txt", scratch.Path("dangling"));
     mkfifo(scratch.Path("pipe").c_str(), 0600);
-    chmod(scratch.Path("open.txt").c_str(), 0666);
 #endif
     std::vector<std::string> args = c.args;
     for (std::string& arg : args)
@@ -189,10 +193,22 @@ const Refusal refusals[] = {
     // reaches whoever reads the pipe.
     Refusal{"ANamedPipe", "verdict 1", {"in.txt", "out.txt", "ans.txt", "pipe"}, nullptr},
     Refusal{"ADevice", "verdict 1", {"in.txt", "out.txt", "ans.txt", "/dev/null"}, nullptr},
-    // Another user could rewrite the verdict after the run.
-    Refusal{
-        "AFileOthersMayWrite", "verdict 0", {"in.txt", "out.txt", "ans.txt", "open.txt"}, nullptr},
 #endif
+    // Someone else's file: only an empty file or a record of ours is
+    // replaced.
+    Refusal{"AJuryFile", "verdict 0", {"in.txt", "out.txt", "ans.txt", "001.inf"}, nullptr},
+    Refusal{"AJuryFileXml",
+            "verdict 1",
+            {"in.txt", "out.txt", "ans.txt", "001.inf", "-appes"},
+            nullptr},
+    Refusal{"APlainRecordOfNoCode",
+            "verdict 0",
+            {"in.txt", "out.txt", "ans.txt", "almost.txt"},
+            nullptr},
+    Refusal{"AnXmlRecordOfNoOutcome",
+            "verdict 0",
+            {"in.txt", "out.txt", "ans.txt", "tag.xml"},
+            nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ResultFile, testing::ValuesIn(refusals), CaseName);
@@ -215,60 +231,82 @@ TEST(ResultFileIdentity, AnAnswerRenamedSinceItOpenedIsRefused)
     EXPECT_EQ(scratch.Read("moved.txt"), "42\n");
 }
 
-// Whatever the umask, a result file made by the run may be written by its
-// owner alone.
-TEST(ResultFileCreation, IsWritableByItsOwnerAloneUnderAnyUmask)
+// Whatever the umask, a result file made by the run may be read by all and
+// written by its owner alone.
+TEST(ResultFileCreation, IsReadableByAllUnderAnyUmask)
 {
     harness::Scratch scratch;
     scratch.Write("in.txt", "verdict 1");
     scratch.Write("out.txt", "");
     scratch.Write("ans.txt", "");
-    harness::Run run = harness::RunProgram(
-        "/bin/sh", {"-c", "umask 0 && exec \"$0\" in.txt out.txt ans.txt res.txt", PROBE},
-        scratch.Dir());
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(scratch.Read("res.txt"), wrongRecord);
-    struct stat status;
-    ASSERT_EQ(stat(scratch.Path("res.txt").c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0644u);
+    for (const char* umask : {"0", "077", "0777"}) {
+        harness::Run run = harness::RunProgram(
+            "/bin/sh",
+            {"-c", std::string("umask ") + umask + " && exec \"$0\" in.txt out.txt ans.txt res.txt",
+             PROBE},
+            scratch.Dir());
+        EXPECT_EQ(run.exitCode, 0) << umask;
+        EXPECT_EQ(scratch.Read("res.txt"), wrongRecord) << umask;
+        struct stat status;
+        ASSERT_EQ(stat(scratch.Path("res.txt").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0644u) << umask;
+    }
 }
 
-// A result file planted by another user, in a directory both may write,
-// is never written: that user could read or rewrite the record.
-TEST(ResultFileCreation, AFileOfAnotherUserIsRefused)
+// An earlier record that another user owns, or that all may write, is
+// replaced by a rename, which writes nothing into it; the new file is the
+// run's own. Only where the directory protects that user's files (sticky)
+// does the system refuse, and the record stays as it was.
+TEST(ResultFileCreation, AnotherUsersRecordIsReplacedUnlessTheDirectoryProtectsIt)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can make a file of another user";
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "verdict 0");
-    scratch.Write("out.txt", "");
-    scratch.Write("ans.txt", "");
-    mkdir(scratch.Path("shared").c_str(), 01777);
-    chmod(scratch.Path("shared").c_str(), 01777);
-    std::string planted = scratch.Write("shared/res.txt", "planted");
-    ASSERT_EQ(chown(planted.c_str(), 65534, 65534), 0);
-    harness::Run run =
-        harness::RunProgram(PROBE, {"in.txt", "out.txt", "ans.txt", planted}, scratch.Dir());
-    EXPECT_EQ(run.out, "FAIL Can not write to Result file \r\n");
-    EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(scratch.Read("shared/res.txt"), "planted");
+    const std::string earlier = harness::PlainResult(0, "1");
+    for (mode_t directoryMode : {0777, 01777}) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", "verdict 1");
+        scratch.Write("out.txt", "");
+        scratch.Write("ans.txt", "");
+        mkdir(scratch.Path("shared").c_str(), directoryMode);
+        chmod(scratch.Path("shared").c_str(), directoryMode);
+        std::string planted = scratch.Write("shared/res.txt", earlier);
+        chmod(planted.c_str(), 0666);
+        std::string program = PROBE;
+        std::vector<std::string> args = {"in.txt", "out.txt", "ans.txt", "shared/res.txt"};
+        harness::RunAsNobodyIfRoot(scratch, program, args);
+        harness::Run run = harness::RunProgram(program, args, scratch.Dir());
+        bool sticky = directoryMode & S_ISVTX;
+        EXPECT_EQ(run.out, sticky ? "FAIL Can not write to Result file \r\n" : "\r\n");
+        EXPECT_EQ(run.exitCode, sticky ? 3 : 0);
+        EXPECT_EQ(scratch.Read("shared/res.txt"), sticky ? earlier : wrongRecord);
+        struct stat status;
+        ASSERT_EQ(stat(planted.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, sticky ? 0u : 65534u);
+    }
 }
 
-// A run killed before its verdict leaves no earlier run's record behind.
+// A run killed before its verdict leaves no earlier run's record behind,
+// and someone else's file as it was.
 TEST(ResultFileKilled, BeforeTheVerdictLeavesNoRecord)
 {
     harness::Scratch scratch;
     scratch.Write("in.txt", "abort");
     scratch.Write("out.txt", "");
     scratch.Write("ans.txt", "");
+    const std::string juryFile = "params = 3 4\n";
     for (const char* form : {"", "-appes"}) {
-        scratch.Write("res.txt", harness::PlainResult(0, "0"));
-        std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", "res.txt"};
-        if (*form)
-            args.push_back(form);
-        harness::Run run = harness::RunProgram(PROBE, args, scratch.Dir());
-        EXPECT_NE(run.exitCode, 0) << form;
-        EXPECT_EQ(scratch.Read("res.txt"), std::nullopt) << form;
+        for (const std::string& earlier : {harness::PlainResult(0, "0"), juryFile}) {
+            scratch.Write("res.txt", earlier);
+            std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", "res.txt"};
+            if (*form)
+                args.push_back(form);
+            harness::Run run = harness::RunProgram(PROBE, args, scratch.Dir());
+            EXPECT_NE(run.exitCode, 0) << form;
+            std::optional<std::string> left;
+            if (earlier == juryFile)
+                left = juryFile;
+            EXPECT_EQ(scratch.Read("res.txt"), left) << form << earlier;
+        }
     }
 }
 

@@ -26,21 +26,9 @@ struct SeamCase {
     int exitCode;
 };
 
-void SetEnvironment(const char* variable, const std::string& setting)
-{
-#ifdef _WIN32
-    _putenv_s(variable, setting.c_str());
-#else
-    if (setting.empty())
-        unsetenv(variable);
-    else
-        setenv(variable, setting.c_str(), 1);
-#endif
-}
-
 void SetReadError(const std::string& setting)
 {
-    SetEnvironment("QUELVAR_TEST_READ_ERROR", setting);
+    harness::SetEnvironment("QUELVAR_TEST_READ_ERROR", setting);
 }
 
 // The files a run leaves in its directory, by name.
@@ -164,11 +152,11 @@ TEST(Seam, AResultFileThatFailsOnAnyCallIsNotLeft)
 {
     const std::string cannotWrite = "{beep}{12}FAIL {7}{7}Can not write to Result file {7}\r\n";
     for (const char* call : {"close", "write", "rename"}) {
-        SetEnvironment("QUELVAR_TEST_WRITE_ERROR", std::string(call) + ":res.txt");
+        harness::SetEnvironment("QUELVAR_TEST_WRITE_ERROR", std::string(call) + ":res.txt");
         ExpectRun({call, SEAM_COMPARE, "", "1 2 x4", "1 2 x3", Result::File, "", cannotWrite,
                    std::nullopt, 3});
     }
-    SetEnvironment("QUELVAR_TEST_WRITE_ERROR", "");
+    harness::SetEnvironment("QUELVAR_TEST_WRITE_ERROR", "");
 }
 
 // A file cut short between the comparison and the telling: when the read
@@ -188,12 +176,12 @@ TEST(Seam, AStretchCutShortIsTheFailOfItsStream)
         {"1", Result::File, "{beep}\r\n", harness::PlainResult(3, "Read errorout.txt")},
     };
     for (const auto& c : cases) {
-        SetEnvironment("QUELVAR_TEST_READ_AGAIN_ERROR",
-                       std::string(c.readsLetThrough) + ":out.txt");
+        harness::SetEnvironment("QUELVAR_TEST_READ_AGAIN_ERROR",
+                                std::string(c.readsLetThrough) + ":out.txt");
         ExpectRun({c.readsLetThrough, SEAM_COMPARE, "", "1 2 x4", "1 2 x3", c.result, "", c.out,
                    c.resultFile, 3});
     }
-    SetEnvironment("QUELVAR_TEST_READ_AGAIN_ERROR", "");
+    harness::SetEnvironment("QUELVAR_TEST_READ_AGAIN_ERROR", "");
 }
 
 }  // namespace

@@ -71,17 +71,21 @@ INSTANTIATE_TEST_SUITE_P(
                   harness::PlainResult(3, "What is the code ??? "), 3}),
     CaseName);
 
+// An empty file, or an earlier record of ours in either form, is replaced.
 TEST(ResultFile, ReplacesAnOlderResult)
 {
-    harness::Scratch scratch;
-    scratch.Write("res.txt", std::string(1000, 'x'));
-    scratch.Write("in.txt", "rest ans verdict 1");
-    scratch.Write("out.txt", "");
-    scratch.Write("ans.txt", "file too short");
-    harness::Run run =
-        harness::RunProgram(PROBE, {"in.txt", "out.txt", "ans.txt", "res.txt"}, scratch.Dir());
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(scratch.Read("res.txt"), plainWrongAnswer);
+    for (const std::string& earlier : {std::string(), harness::PlainResult(3, "x"),
+                                       harness::XmlResult(1, std::string(1000, 'x'))}) {
+        harness::Scratch scratch;
+        scratch.Write("res.txt", earlier);
+        scratch.Write("in.txt", "rest ans verdict 1");
+        scratch.Write("out.txt", "");
+        scratch.Write("ans.txt", "file too short");
+        harness::Run run =
+            harness::RunProgram(PROBE, {"in.txt", "out.txt", "ans.txt", "res.txt"}, scratch.Dir());
+        EXPECT_EQ(run.exitCode, 0) << earlier;
+        EXPECT_EQ(scratch.Read("res.txt"), plainWrongAnswer) << earlier;
+    }
 }
 
 }  // namespace

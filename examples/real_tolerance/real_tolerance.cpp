@@ -71,12 +71,10 @@ int main(int argc, char* argv[])
         name.Next();
         const std::string_view what = name.View();
         double expected = answerStream.ReadReal(-largest, largest, what);
-        outputStream.SkipChars(Blanks);
-        std::uint64_t at = outputStream.Position();
         double found = outputStream.ReadReal(-largest, largest, what);
         if (!WithinTolerance(expected, found, tolerance, tolerance)) {
             double error = std::fabs(expected - found);
-            Place place = outputStream.PlaceOf(at);
+            Place place = outputStream.PlaceOfLastToken();
             ReportVerdict(WrongAnswer, std::string(what) + ": expected " + Shown(expected) +
                                            ", found " + Shown(found) + ", error " + Shown(error) +
                                            " (line " + std::to_string(place.line) + ")");

@@ -83,6 +83,36 @@ const InStream* WriteXml(Writer& out, unsigned char code, const std::vector<Comm
     return unread;
 }
 
+// True when `head` begins a record of ours, in either form: a result file
+// that holds anything else is someone else's file (a testing system may add
+// the name of one of the jury's to the command line), never to be replaced.
+bool IsRecordHead(std::string_view head)
+{
+    constexpr std::string_view plainStart = ".Quelvar Result Number = ";
+    constexpr std::string_view plainNext = "\r\n.Result name (optional) = ";
+    constexpr std::string_view xmlStart = "<result outcome = \"";
+    constexpr unsigned char lastCode = Fail;
+    auto startsWith = [](std::string_view text, std::string_view start) {
+        return text.substr(0, start.size()) == start;
+    };
+    if (startsWith(head, plainStart)) {
+        head.remove_prefix(plainStart.size());
+        return !head.empty() && head[0] >= '0' && head[0] <= '0' + lastCode &&
+               startsWith(head.substr(1), plainNext);
+    }
+    if (!startsWith(head, xmlStart))
+        return false;
+    head.remove_prefix(xmlStart.size());
+    // Without a string built: the report of running out of memory comes
+    // here too.
+    for (unsigned char code = 0; code <= lastCode; ++code) {
+        std::string_view name = outcomeNames[code];
+        if (startsWith(head, name) && startsWith(head.substr(name.size()), "\">"))
+            return true;
+    }
+    return false;
+}
+
 // The result file of the run, named at start-up.
 WrittenFile& ResultFile()
 {
@@ -104,7 +134,7 @@ void PrepareResultFile(const std::string& fileName, bool xml)
     resultInXml = xml;
     if (fileName.empty())
         return;
-    ResultFile() = WrittenFile(fileName);
+    ResultFile() = WrittenFile(fileName, Earlier::Recognised, IsRecordHead);
     ResultFile().ClearStale();
 }
 

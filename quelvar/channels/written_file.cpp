@@ -13,6 +13,27 @@ platform::File alsoRead = platform::noFile;
 
 constexpr std::string_view temporaryLetters = "abcdefghijklmnop";
 
+// Gives the bytes of an earlier file to the sink, then a line feed unless
+// they end with one. False when the file cannot be read to its end or the
+// sink fails: the earlier content would be lost.
+bool CopyEarlier(platform::File file, const ContentSink& sink)
+{
+    unsigned char buffer[4096];
+    unsigned char last = '\n';
+    for (;;) {
+        std::ptrdiff_t count = platform::Read(file, buffer, sizeof buffer);
+        if (count < 0)
+            return false;
+        if (count == 0)
+            break;
+        auto size = static_cast<std::size_t>(count);
+        last = buffer[size - 1];
+        if (!sink(std::string_view(reinterpret_cast<const char*>(buffer), size)))
+            return false;
+    }
+    return last == '\n' || sink("\n");
+}
+
 }  // namespace
 
 void AlsoReadByTheRun(platform::File file)
@@ -20,7 +41,8 @@ void AlsoReadByTheRun(platform::File file)
     alsoRead = file;
 }
 
-WrittenFile::WrittenFile(std::string name) : name_(std::move(name))
+WrittenFile::WrittenFile(std::string name, Earlier earlier, Recognise recognise)
+    : name_(std::move(name)), earlier_(earlier), recognise_(recognise)
 {
     temporary_ = name_ + "." + std::to_string(platform::ProcessNumber());
     letter_ = temporary_.size();
@@ -43,10 +65,32 @@ bool WrittenFile::IsReadByTheRun() const
     return false;
 }
 
+// True when the file at the name holds content that the run does not
+// write, which is then someone else's (the jury's file, named where the
+// result file is expected, say), or content that cannot be read to tell.
+bool WrittenFile::IsSomeoneElses() const
+{
+    if (earlier_ != Earlier::Recognised)
+        return false;
+    platform::File file = platform::OpenEarlierForReading(name_);
+    if (file == platform::noFile)
+        return true;
+    unsigned char head[earlierHeadSize];
+    std::size_t size = 0;
+    std::ptrdiff_t count = 1;
+    while (size < sizeof head &&
+           (count = platform::Read(file, head + size, sizeof head - size)) > 0)
+        size += static_cast<std::size_t>(count);
+    platform::Close(file);
+    return count < 0 ||
+           (size > 0 && !recognise_(std::string_view(reinterpret_cast<const char*>(head), size)));
+}
+
 void WrittenFile::ClearStale() const
 {
-    if (!IsNamed() || platform::InspectTarget(name_) != platform::Target::Replaceable ||
-        IsReadByTheRun())
+    if (!IsNamed() || earlier_ == Earlier::Extended ||
+        platform::InspectTarget(name_) != platform::Target::Replaceable || IsReadByTheRun() ||
+        IsSomeoneElses())
         return;
     if (!QUELVAR_SYSTEM(Remove)(name_))
         platform::Empty(name_);
@@ -96,23 +140,37 @@ bool WrittenFile::Write(const ContentSource& source, const InStream*& unread)
             QUELVAR_SYSTEM(Close)(file);
         }
     }
-    if (IsReadByTheRun()) {
+    if (IsReadByTheRun() || (!placed && IsSomeoneElses())) {
         if (placed)
             QUELVAR_SYSTEM(Remove)(name_);
         return false;
     }
+    platform::File earlier = platform::noFile;
+    if (earlier_ == Earlier::Extended && !placed) {
+        earlier = platform::OpenEarlierForReading(name_);
+        if (earlier == platform::noFile)
+            return false;
+    }
 
     platform::File file = CreateTemporary();
     if (file == platform::noFile) {
+        if (earlier != platform::noFile)
+            platform::Close(earlier);
         if (placed)
             QUELVAR_SYSTEM(Remove)(name_);
         return false;
     }
     bool written = true;
-    unread = source([&written, file](std::string_view bytes) {
+    const ContentSink sink = [&written, file](std::string_view bytes) {
         written = written && QUELVAR_SYSTEM(WriteAll)(file, bytes);
         return written;
-    });
+    };
+    if (earlier != platform::noFile) {
+        written = CopyEarlier(earlier, sink);
+        platform::Close(earlier);
+    }
+    if (written)
+        unread = source(sink);
     // A failed close may have lost the end of the content.
     bool closed = QUELVAR_SYSTEM(Close)(file);
     if (written && closed && unread == nullptr && QUELVAR_SYSTEM(Rename)(temporary_, name_))

@@ -25,6 +25,25 @@ using ContentSink = std::function<bool(std::string_view)>;
 // comment that could not be read again, or null.
 using ContentSource = std::function<const InStream*(const ContentSink&)>;
 
+// What becomes of a regular file found under the name, an earlier run's or
+// someone else's.
+enum class Earlier : unsigned char {
+    // An earlier run's: removed as the run starts, and replaced.
+    Replaced,
+    // The same where it is empty or `Recognise` knows its first bytes as
+    // content the run writes; any other content is someone else's, and is
+    // neither removed nor replaced.
+    Recognised,
+    // An earlier pass's: kept as the run starts, and the new content follows
+    // its bytes, on a line of its own.
+    Extended,
+};
+
+// True when `head`, the first bytes of a file (as many as earlierHeadSize,
+// fewer only where the file is shorter), begins content of the run's kind.
+using Recognise = bool (*)(std::string_view head);
+inline constexpr std::size_t earlierHeadSize = 128;
+
 class WrittenFile {
 public:
     WrittenFile() = default;
@@ -32,15 +51,16 @@ public:
     // Names the file, and builds at once every name that writing it needs:
     // the report of running out of memory writes files too, and must not
     // then need memory that grows with a name.
-    explicit WrittenFile(std::string name);
+    explicit WrittenFile(std::string name, Earlier earlier = Earlier::Replaced,
+                         Recognise recognise = nullptr);
 
     bool IsNamed() const { return !name_.empty(); }
     const std::string& Name() const { return name_; }
 
     // Removes what an earlier run left under the name, so that a run killed
     // before its verdict leaves none of an earlier one; emptied instead
-    // where it cannot be removed. Left alone when it is a file of the run or
-    // one that Write would refuse.
+    // where it cannot be removed. Left alone when it is a file of the run,
+    // one that Write would refuse, or one to be Extended.
     void ClearStale() const;
 
     // Takes back what this run wrote under the name, when a later turn of
@@ -49,18 +69,23 @@ public:
     // a file that its reader would take.
     void Withdraw() const;
 
-    // Writes the content in place of the file, whole, or nothing at all.
+    // Writes the content in place of the file, whole, or nothing at all;
+    // after the earlier file's bytes where it is Extended.
     // False when the name is refused (a file the run reads, a link, a
-    // directory, a pipe, a device, another user's file), or the content
-    // cannot be written, closed or put in place; `unread` is then the stream
-    // of a stretch that could not be read, if that was the reason.
+    // directory, a pipe, a device, content that is not Recognised, an
+    // earlier file to extend that cannot be read), or the content cannot be
+    // written, closed or put in place; `unread` is then the stream of a
+    // stretch that could not be read, if that was the reason.
     bool Write(const ContentSource& source, const InStream*& unread);
 
 private:
     bool IsReadByTheRun() const;
+    bool IsSomeoneElses() const;
     platform::File CreateTemporary();
 
     std::string name_;
+    Earlier earlier_ = Earlier::Replaced;
+    Recognise recognise_ = nullptr;
     // Beside the file, so that the rename stays within one file system; one
     // letter of it is changed in place if an earlier file has taken it.
     std::string temporary_;

@@ -57,10 +57,12 @@ void ReadIcpcCommandLine(const std::vector<std::string>& args)
     streamFileNames[0] = args[0];
     streamFileNames[1] = args[1];
     AlsoReadByTheRun(platform::StandardInput());
-    judgeMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgemessage.txt"));
+    // The feedback directory is new for a test's first pass: a judge message
+    // found there is an earlier pass's, which the judges are to see as well.
+    judgeMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgemessage.txt"),
+                               Earlier::Extended);
     judgeError = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgeerror.txt"));
     nextPass = WrittenFile(platform::PathInDirectory(feedbackDirectory, "nextpass.in"));
-    judgeMessage.ClearStale();
     judgeError.ClearStale();
     nextPass.ClearStale();
 }

@@ -26,7 +26,7 @@ ChannelWrite WriteToChannel(File file, std::string_view bytes)
 
 File StandardOutputChannel()
 {
-    return fcntl(STDOUT_FILENO, F_GETFD) == -1 ? noFile : STDOUT_FILENO;
+    return StartedWith(Standard::Output) ? STDOUT_FILENO : noFile;
 }
 
 File OpenFifoForWriting(const std::string& name)

@@ -59,14 +59,14 @@ std::uint64_t Offset(File file);
 bool Close(File file);
 
 // What stands at a name that the run is to write, a symbolic link as its
-// last part not followed.
+// last part not followed. Whoever owns a regular file and whatever its mode,
+// it may be replaced by a rename, which never writes into the file it
+// replaces; where the directory protects it (a sticky one), the system
+// itself refuses the rename.
 enum class Target : unsigned char {
     Missing,      // nothing: a new file may take the name
-    Replaceable,  // a regular file of the run's own user that no other user
-                  // may write (on Windows, where files have no such owner
-                  // in this sense, any regular disk file)
-    Refused,      // a link, a directory, a pipe, a device, a file of another
-                  // user or one that others may write, or a name that
+    Replaceable,  // a regular file (on Windows, a plain disk file)
+    Refused,      // a link, a directory, a pipe, a device, or a name that
                   // cannot be looked at
 };
 Target InspectTarget(const std::string& name);
@@ -78,9 +78,16 @@ Target InspectTarget(const std::string& name);
 // cannot be created; `taken` then tells whether the name was in use.
 File CreateNew(const std::string& name, bool& taken);
 
+// Opens the regular file at `name` for reading, to read what an earlier run
+// left there: a symbolic link as its last part is not followed, and a pipe
+// is never waited on. noFile when it is anything else or does not open.
+File OpenEarlierForReading(const std::string& name);
+
 // Empties `name` where it stands, for a name that InspectTarget found
 // Replaceable but that cannot be removed; nothing else is opened, and
-// nothing waits on a pipe. False when it could not be emptied.
+// nothing waits on a pipe. Since this writes into the file in place, a file
+// of another user, or one that all may write, is left alone. False when it
+// could not be emptied.
 bool Empty(const std::string& name);
 
 // Puts the file `from` in the place of `to` in one step: whoever opens `to`
@@ -122,6 +129,15 @@ std::string PathInDirectory(const std::string& directory, std::string_view name)
 // The number of this process, which no other running process has.
 unsigned long ProcessNumber();
 
+// The three standard streams, numbered as POSIX systems number them.
+enum class Standard : unsigned char { Input = 0, Output = 1, Error = 2 };
+
+// True when the process was started with the stream open. On POSIX systems
+// a stream that was closed is held from PrepareProcess on by a descriptor
+// that leads nowhere, so that no file or pipe opened later takes its number
+// and receives what was meant for the stream; it is still told as closed.
+bool StartedWith(Standard stream);
+
 // The handle of standard input, where a testing system may pass the
 // contestant's output; noFile when the process was started without one.
 File StandardInput();
@@ -146,9 +162,10 @@ void SetTextAttribute(std::uint16_t attribute);
 // terminal to ring.
 void Beep();
 
-// Called once at start-up: a verdict must reach the exit code even when
-// the reader of standard output has gone or a write meets a file-size
-// limit, and what a verifier writes to stdout itself goes out byte for byte.
+// Called once at start-up, before any file opens: a verdict must reach the
+// exit code even when the reader of standard output has gone or a write
+// meets a file-size limit, what a verifier writes to stdout itself goes out
+// byte for byte, and a standard stream started closed is held (StartedWith).
 void PrepareProcess();
 
 // The end of every run. A fuzzing build (QUELVAR_EXIT_SEAM, POSIX only)

@@ -22,6 +22,26 @@ int AnsiColor(unsigned bits)
     return (bits & 8 ? 90 : 30) + color;
 }
 
+// Which of descriptors 0 to 2 the process was started without.
+bool closedAtStart[3] = {};
+
+// Takes the lowest free descriptor, which PrepareProcess makes `descriptor`,
+// with one that leads nowhere: /dev/null, or where a sandbox has none, the
+// root directory, which no byte can be written to.
+void Hold(int descriptor)
+{
+    int held = open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (held < 0)
+        held = open("/", O_RDONLY | O_DIRECTORY);
+    if (held >= 0 && held != descriptor)
+        close(held);
+}
+
+bool IsOpen(int descriptor)
+{
+    return !closedAtStart[descriptor] && fcntl(descriptor, F_GETFD) != -1;
+}
+
 }  // namespace
 
 std::vector<std::string> Arguments(int argc, char* argv[])
@@ -104,10 +124,7 @@ Target InspectTarget(const std::string& name)
     struct stat status;
     if (lstat(name.c_str(), &status) != 0)
         return errno == ENOENT ? Target::Missing : Target::Refused;
-    // A file that another user owns, or may write, could be theirs to read
-    // or rewrite after the verdict is in it: it is never taken for one.
-    bool ours = status.st_uid == geteuid() && (status.st_mode & S_IWOTH) == 0;
-    return S_ISREG(status.st_mode) && ours ? Target::Replaceable : Target::Refused;
+    return S_ISREG(status.st_mode) ? Target::Replaceable : Target::Refused;
 }
 
 File CreateNew(const std::string& name, bool& taken)
@@ -117,6 +134,10 @@ File CreateNew(const std::string& name, bool& taken)
         int descriptor = open(name.c_str(), flags, 0644);
         if (descriptor >= 0) {
             taken = false;
+            // The umask narrows the mode that open gives: a judge that reads
+            // the file as another user must still be able to. A file system
+            // without modes refuses, and the file is no less safe for it.
+            fchmod(descriptor, 0644);
             return descriptor;
         }
         if (errno != EINTR) {
@@ -124,6 +145,20 @@ File CreateNew(const std::string& name, bool& taken)
             return noFile;
         }
     }
+}
+
+File OpenEarlierForReading(const std::string& name)
+{
+    // Not blocking, so that a pipe put there in the meantime is not waited on.
+    int descriptor = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return noFile;
+    struct stat status;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        fcntl(descriptor, F_SETFL, 0) == 0)
+        return descriptor;
+    close(descriptor);
+    return noFile;
 }
 
 bool Empty(const std::string& name)
@@ -134,7 +169,8 @@ bool Empty(const std::string& name)
         return false;
     struct stat status;
     bool emptied = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                   status.st_uid == geteuid() && ftruncate(descriptor, 0) == 0;
+                   status.st_uid == geteuid() && (status.st_mode & S_IWOTH) == 0 &&
+                   ftruncate(descriptor, 0) == 0;
     return close(descriptor) == 0 && emptied;
 }
 
@@ -219,19 +255,24 @@ unsigned long ProcessNumber()
     return static_cast<unsigned long>(getpid());
 }
 
+bool StartedWith(Standard stream)
+{
+    return IsOpen(static_cast<int>(stream));
+}
+
 File StandardInput()
 {
-    return fcntl(STDIN_FILENO, F_GETFD) == -1 ? noFile : STDIN_FILENO;
+    return IsOpen(STDIN_FILENO) ? STDIN_FILENO : noFile;
 }
 
 bool WriteStandardError(std::string_view bytes)
 {
-    return WriteAll(STDERR_FILENO, bytes);
+    return IsOpen(STDERR_FILENO) && WriteAll(STDERR_FILENO, bytes);
 }
 
 bool WriteStandardOutput(std::string_view bytes)
 {
-    return WriteAll(STDOUT_FILENO, bytes);
+    return IsOpen(STDOUT_FILENO) && WriteAll(STDOUT_FILENO, bytes);
 }
 
 bool StandardOutputIsTerminal()
@@ -278,6 +319,15 @@ void PrepareProcess()
     // write fails instead, which the result file reports as a failure and
     // standard output leaves to the exit code.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Each file opens on the lowest free descriptor: were standard output
+    // closed, the first file or pipe opened would become it, and the verdict
+    // written there would go to that file, or to the contestant.
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
+            closedAtStart[descriptor] = true;
+            Hold(descriptor);
+        }
+    }
 }
 
 void ExitProcess(int code)

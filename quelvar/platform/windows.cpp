@@ -248,6 +248,24 @@ File CreateNew(const std::string& name, bool& taken)
     return reinterpret_cast<File>(handle);
 }
 
+File OpenEarlierForReading(const std::string& name)
+{
+    // A reparse point itself, never what it leads to; shared with every
+    // other opener, since the file is only read.
+    HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return noFile;
+    BY_HANDLE_FILE_INFORMATION info;
+    constexpr DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if (GetFileType(handle) == FILE_TYPE_DISK && Identify(handle, info) &&
+        (info.dwFileAttributes & notPlain) == 0)
+        return reinterpret_cast<File>(handle);
+    CloseHandle(handle);
+    return noFile;
+}
+
 bool Empty(const std::string& name)
 {
     HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
@@ -366,6 +384,15 @@ std::string PathInDirectory(const std::string& directory, std::string_view name)
 unsigned long ProcessNumber()
 {
     return GetCurrentProcessId();
+}
+
+bool StartedWith(Standard stream)
+{
+    // A handle that the process was started without is never reused for a
+    // file opened later: nothing needs holding here.
+    constexpr DWORD handles[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    HANDLE handle = GetStdHandle(handles[static_cast<int>(stream)]);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
 }
 
 File StandardInput()

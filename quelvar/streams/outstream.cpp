@@ -117,11 +117,20 @@ void SendMessagesBeforeWaiting()
         toContestant.Flush();
 }
 
+// The verdict's last send bypasses the stream's own reports of failure: it
+// runs while the verdict is being told.
+struct detail::OutStreamAccess {
+    static void SendLeftOver(OutStream& stream)
+    {
+        if (stream.IsOpen() && !stream.buffer_.empty())
+            platform::WriteToChannel(stream.file_, stream.buffer_);
+        stream.buffer_.clear();
+    }
+};
+
 void SendLastMessages()
 {
-    if (toContestant.IsOpen() && !toContestant.buffer_.empty())
-        platform::WriteToChannel(toContestant.file_, toContestant.buffer_);
-    toContestant.buffer_.clear();
+    detail::OutStreamAccess::SendLeftOver(toContestant);
 }
 
 }  // namespace quelvar

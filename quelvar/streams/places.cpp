@@ -76,4 +76,13 @@ Place InStream::PlaceOf(std::uint64_t offset) const
     return {tally.lines + 1, tally.tokens + 1};
 }
 
+Place InStream::PlaceOfLastToken() const
+{
+    // The current character is the byte that ended the token, or the end:
+    // every token begun before it, the last one included, is counted.
+    Place place = PlaceOf(Position());
+    --place.token;
+    return place;
+}
+
 }  // namespace quelvar

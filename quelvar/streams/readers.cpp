@@ -2,6 +2,8 @@
 // say what was expected, what was found and where.
 #include "blank_bytes.h"
 #include "digit_words.h"
+#include "streams/integer_syntax.h"
+#include "streams/reader_ways.h"
 #include "token_head.h"
 
 #include <quelvar/quelvar.h>
@@ -70,8 +72,8 @@ std::string Decimal(double value)
     stream.Report(PresentationError, wanted + PlaceText(stream.PlaceOf(stream.Position())));
 }
 
-// An integer token read a piece at a time: its syntax, and its magnitude
-// while that fits.
+// An integer token read a piece at a time: what its syntax needs to know of
+// it, and its magnitude while that is exact.
 class IntegerScan {
 public:
     // Takes the bytes up to the first blank and returns their count.
@@ -82,10 +84,9 @@ public:
             unsigned char byte = static_cast<unsigned char>(bytes[i]);
             unsigned digit = static_cast<unsigned char>(byte - '0');
             if (digit < 10) {
-                // A 0 that starts a number of more digits is a leading zero.
-                malformed_ = malformed_ || (digits_ == 1 && magnitude_ == 0);
-                // 19 digits always fit in 64 bits; 20 are beyond them.
-                if (++digits_ <= 19)
+                if (digits_ == 0)
+                    first_ = byte;
+                if (++digits_ <= integer_syntax::exactDigits)
                     magnitude_ = magnitude_ * 10 + digit;
                 continue;
             }
@@ -94,33 +95,31 @@ public:
             if (byte == '-' && length_ + i == 0)
                 negative_ = true;
             else
-                malformed_ = true;
+                other_ = true;
         }
         length_ += i;
         return i;
     }
 
-    bool Malformed() const { return malformed_ || digits_ == 0 || (negative_ && IsZero()); }
+    // Once true, true for any bytes that follow: a byte that is neither a
+    // digit nor a leading minus stays, and so does a leading zero.
+    bool Malformed() const
+    {
+        return other_ || !integer_syntax::IsInteger(negative_, digits_, first_);
+    }
 
-    // The value, when it is one of 64 bits in [min, max].
     bool InRange(std::int64_t min, std::int64_t max, std::int64_t& value) const
     {
-        constexpr std::uint64_t limit = std::uint64_t{1} << 63;
-        if (digits_ > 19 || magnitude_ > (negative_ ? limit : limit - 1))
-            return false;
-        value = negative_ ? static_cast<std::int64_t>(0 - magnitude_)
-                          : static_cast<std::int64_t>(magnitude_);
-        return value >= min && value <= max;
+        return integer_syntax::InRange(negative_, magnitude_, digits_, min, max, value);
     }
 
 private:
-    bool IsZero() const { return digits_ == 1 && magnitude_ == 0; }
-
     std::uint64_t magnitude_ = 0;
     std::uint64_t digits_ = 0;
     std::uint64_t length_ = 0;
+    unsigned char first_ = 0;
     bool negative_ = false;
-    bool malformed_ = false;
+    bool other_ = false;
 };
 
 // The readers' long ways, apart from their usual tokens' short ones, which
@@ -213,47 +212,38 @@ QUELVAR_NOINLINE double ReadRealSlowly(InStream& stream, double min, double max,
 std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::string_view what)
 {
     // The usual token, a short integer in range that ends in this block,
-    // goes straight through the buffer; anything else takes the long way.
-    if (!AtEnd()) {
+    // goes straight through the buffer, by the widest way that has the
+    // bytes it needs; anything else takes the long way.
+    using reader_ways::IntegerWay;
+    const IntegerWay way = reader_ways::integerWay;
+    if (!AtEnd() && way != IntegerWay::Slow) {
         const unsigned char* p = next_ - 1;
         while (p < end_ && IsBlank(*p))
             ++p;
-        bool negative = p < end_ && *p == '-';
+        const bool negative = p < end_ && *p == '-';
         const unsigned char* digits = p + negative;
-        std::uint64_t magnitude = 0;
+        std::uint64_t magnitude = 0, count = 0;
 #ifdef QUELVAR_DIGIT_WORDS
-        // Eight digits at a time where 16 bytes and the one after them are
-        // there to read; 15 digits at most, which fit in 63 bits. The tests
-        // are taken together, with no branch on a sign or a digit.
-        if (end_ - digits > 16) {
-            int count = digit_words::Digits(digits, magnitude);
-            const unsigned char* q = digits + count;
-            std::int64_t value = static_cast<std::int64_t>(magnitude);
-            value = negative ? -value : value;
-            bool plain = (static_cast<unsigned>(count) - 1u < 15u) & IsBlank(*q) &
-                         ((*digits != '0') | (count == 1)) & !(negative & (magnitude == 0)) &
-                         (value >= min) & (value <= max);
-            if (plain) {
-                current_ = *q;
-                next_ = q + 1;
-                return value;
-            }
-        } else
+        // 16 digits at most, and the byte after them, are there to read.
+        if (way >= IntegerWay::Words && end_ - digits > 16)
+            count = static_cast<std::uint64_t>(digit_words::Digits(digits, magnitude));
+        else
 #endif
         {
             const unsigned char* q = digits;
-            // 18 digits fit in 63 bits.
-            for (unsigned digit; q < end_ && q - digits < 18 && (digit = *q - 48u) < 10; ++q)
+            for (unsigned digit; q < end_ && q - digits < 19 && (digit = *q - 48u) < 10; ++q)
                 magnitude = magnitude * 10 + digit;
-            bool plain = q < end_ && IsBlank(*q) && q > digits &&
-                         (*digits != '0' || q == digits + 1) && !(negative && magnitude == 0);
-            std::int64_t value = static_cast<std::int64_t>(magnitude);
-            value = negative ? -value : value;
-            if (plain && value >= min && value <= max) {
-                current_ = *q;
-                next_ = q + 1;
-                return value;
-            }
+            count = static_cast<std::uint64_t>(q - digits);
+        }
+        // A blank after the digits ends the token there; the syntax and
+        // the range decide the rest.
+        const unsigned char* q = digits + count;
+        std::int64_t value = 0;
+        if (q < end_ && IsBlank(*q) && integer_syntax::IsInteger(negative, count, *digits) &&
+            integer_syntax::InRange(negative, magnitude, count, min, max, value)) {
+            current_ = *q;
+            next_ = q + 1;
+            return value;
         }
     }
     return ReadIntegerSlowly(*this, min, max, what);

@@ -214,18 +214,4 @@ std::optional<double> ParseReal(std::string_view token)
     return scanner.Finish();
 }
 
-bool WithinTolerance(double expected, double found, double absolute, double relative)
-{
-    if (std::isnan(expected) || std::isnan(found))
-        return false;
-    if (expected == found)
-        return true;
-    // An infinity is as far from every other value as can be, whatever
-    // tolerance its own size would allow.
-    if (std::isinf(expected) || std::isinf(found))
-        return false;
-    double difference = std::fabs(expected - found);
-    return difference <= absolute || difference <= relative * std::fabs(expected);
-}
-
 }  // namespace quelvar

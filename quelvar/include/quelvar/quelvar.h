@@ -18,6 +18,9 @@
 // on and in the verifier's own code too, ends the run as Fail with "Out of
 // memory" instead of throwing std::bad_alloc. Bytes are bytes throughout: no
 // locale, no line-end translation, no character-set conversion.
+//
+// The sections follow a verifier's life: start-up and conventions, verdicts,
+// reading, writing to the contestant, and the building blocks under them.
 #ifndef QUELVAR_QUELVAR_H
 #define QUELVAR_QUELVAR_H
 
@@ -34,6 +37,7 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,52 +47,84 @@
 
 namespace quelvar {
 
-// ---- Byte sets (this header; UpperAscii in startup.cpp) --------------------
+// ---- Start-up and conventions ----------------------------------------------
 
-// A set of byte values, tested with one table lookup.
-class CharSet {
-public:
-    constexpr CharSet() = default;
-    // The set of the bytes of `bytes`; pass a std::string_view with an
-    // explicit length to include the byte 0.
-    constexpr explicit CharSet(std::string_view bytes)
-    {
-        for (char byte : bytes)
-            member_[static_cast<unsigned char>(byte)] = true;
-    }
-    // The set of the bytes listed, by value: CharSet{'\n', EndMarker}.
-    constexpr CharSet(std::initializer_list<unsigned char> bytes)
-    {
-        for (unsigned char byte : bytes)
-            member_[byte] = true;
-    }
-
-    constexpr bool Contains(unsigned char byte) const { return member_[byte]; }
-
-    // Set union.
-    constexpr CharSet operator|(const CharSet& other) const
-    {
-        CharSet both = *this;
-        for (int byte = 0; byte < 256; ++byte)
-            both.member_[byte] = member_[byte] || other.member_[byte];
-        return both;
-    }
-
-private:
-    bool member_[256] = {};
+// The testing system's convention: its command line and how it is told the
+// verdict. The outcomes, streams and messages are the same under each.
+enum class Convention : unsigned char {
+    // verifier INPUT OUTPUT ANSWER [RESULT [-appes]]: the console line or the
+    // result file, exit codes 0 to 3. An output that is a symbolic link, or
+    // the input or the answer under another name, is Fail; the very same
+    // name as theirs is read as it is.
+    Quelvar,
+    // validator INPUT ANSWER FEEDBACK_DIR [ARGUMENTS...] < OUTPUT, as in the
+    // ICPC problem package format: the verdict in judgemessage.txt, exit code
+    // 42 accepted, 43 rejected; Fail in judgeerror.txt and on standard
+    // error, exit code 1. A missing input or answer is Fail.
+    Icpc,
+    // checker INPUT ANSWER OUTPUT [ARGUMENTS...], as CMS runs it: 1.0 or 0.0
+    // on standard output, the contestant's line and the administrators' line
+    // on standard error, exit code 0; Fail on standard error, exit code 1,
+    // also when the score or the lines cannot be written. A missing input or
+    // answer is Fail.
+    Cms,
+    // interactor INPUT ANSWER FEEDBACK_DIR [ARGUMENTS...], as the ICPC
+    // package format runs the validator of an interactive problem: the
+    // contestant's output on standard input, read on demand, and
+    // toContestant on standard output; the verdict as under Icpc.
+    IcpcInteractive,
+    // manager FIFO_FROM_CONTESTANT FIFO_TO_CONTESTANT < INPUT, as CMS runs the
+    // manager of a communication task with one contestant process: the
+    // contestant's output from the first named pipe, read on demand,
+    // toContestant to the second, the input on standard input and no answer;
+    // the verdict as under Cms.
+    CmsCommunication,
 };
 
-// The four blanks that separate tokens: tab, line feed, carriage return, space.
-inline constexpr CharSet Blanks{std::string_view("\t\n\r ")};
+// The first statement of a verifier's main: checks the command line of the
+// convention (a bad one is Fail with the usage message), fills the settings,
+// calls `checkArguments`, if given, and only then opens the three streams.
+// `checkArguments` is the verifier's own reading of extraArguments (its
+// settings, or RefuseExtraArguments): a mistake it reports as Fail is the
+// jury's, and decides before any file is looked at. Arranges that the
+// settings' memory is given back at process exit, and installs a new
+// handler that reports running out of memory as Fail "Out of memory". Pass
+// main's own argc and argv: on Windows the arguments are read from the wide
+// command line instead, in UTF-8, since argv has lost what the ANSI code
+// page cannot hold; an argument of argv that differs from the command line
+// is taken as given.
+void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar,
+             const std::function<void()>& checkArguments = nullptr);
 
-// The current character of a stream whose content is exhausted. A file's
-// content also ends at its first byte 26, so a stream never delivers it.
-inline constexpr unsigned char EndMarker = 26;
+// The run settings are read-only references: StartUp sets them from the
+// command line, and a verifier that changed one would send its verdict
+// somewhere other than where the testing system looks.
 
-// Maps a to z to A to Z and leaves every other byte as it is.
-std::string UpperAscii(std::string text);
+// Chosen by StartUp; Quelvar before it.
+extern const Convention& convention;
+// The arguments after the fixed ones, under Icpc, Cms and IcpcInteractive
+// (the problem's validator flags); always empty under Quelvar and
+// CmsCommunication.
+extern const std::vector<std::string>& extraArguments;
+// Argument 4; empty when the console carries the verdict (and when a result
+// file could not be written, so that the console tells that Fail).
+extern const std::string& resultFileName;
+// Argument 5 was -appes (in any case): the result file is XML.
+extern const bool& xmlResult;
 
-// ---- Verdicts (verdict.cpp, console.cpp) -----------------------------------
+// For a verifier that takes no settings, as StartUp's check of the arguments:
+// any extra argument is Fail, with a message naming them, so that a problem
+// asking for other rules (say, case-sensitive tokens) is never judged by
+// these. Called after StartUp it refuses them too, but only once the files
+// are open, where a missing output would already have been judged.
+void RefuseExtraArguments();
+
+// The arguments of the convention's command line, as its usage message
+// shows them after "Program must be run with the following arguments: ":
+// for a verifier that explains itself, say on --help.
+std::string_view UsageArguments(Convention chosen);
+
+// ---- Verdicts ---------------------------------------------------------------
 
 enum Outcome : unsigned char {
     Accepted = 0,           // "ok ", exit code 0
@@ -98,12 +134,6 @@ enum Outcome : unsigned char {
     ExtraOutput = 4,        // reported and written as PresentationError
 };
 
-// XML result names by code; only codes 0 to 3 are ever written.
-inline constexpr std::string_view outcomeNames[8] = {
-    "accepted",       "wrong-answer",        "presentation-error", "fail",
-    "run-time-error", "time-limit-exceeded", "compilation-error",  "security-violation",
-};
-
 // Ends the run with a verdict: tells it on the convention's channels (under
 // ours the console line, or the result file when one was named), closes the
 // streams (a Fail leaves them to the system) and exits. Accepted becomes
@@ -111,32 +141,6 @@ inline constexpr std::string_view outcomeNames[8] = {
 // (not in an interaction, whose contestant's program is still running);
 // codes above 4 become Fail with "What is the code ??? ". Never returns.
 [[noreturn]] void ReportVerdict(unsigned char code, const std::string& comment);
-
-// Sets the text attribute (Windows console colours: 7 grey, 10 light green,
-// 11 light cyan, 12 light red) of standard output; ignored when it is no
-// console or terminal, and under every convention but ours. Flushes the
-// C library's stdout first, so that what the program printed there comes out
-// in the colour it was printed in.
-void SetConsoleColor(std::uint16_t attribute);
-
-// Writes `text` to standard output in colour `attribute`, then returns to 7,
-// after what the program printed through the C library's stdout.
-// On a terminal, control codes are shown as "?", so that a contestant's
-// bytes in a comment cannot steer the jury's terminal: bytes below 32 and 127,
-// bytes 128 to 159 outside a valid UTF-8 sequence, and the UTF-8 forms of
-// U+0080 to U+009F (one "?" each); other valid UTF-8 and other bytes stay.
-// Does nothing when a result file is named, since the file carries the
-// verdict, and under every convention but ours.
-void WriteColored(std::uint16_t attribute, std::string_view text);
-
-// ---- XML for the verifier's own files (xml_escape.cpp) ---------------------
-
-// Writes `text` to a C stream of the verifier's own, for an XML element's
-// content (as in the XML result file): bytes below 32 become ".",
-// "&" becomes "&amp;", "<" becomes "&lt;", bytes of 128 or more become "?".
-void WriteXmlEscaped(std::FILE* file, std::string_view text);
-
-// ---- Comments in pieces (verdict.cpp, comment_pieces.cpp) ------------------
 
 class InStream;
 
@@ -187,7 +191,54 @@ struct CommentPiece {
 // verdict is told. Nothing proportional to a stretch is held.
 [[noreturn]] void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment);
 
-// ---- Input streams (instream.cpp) ------------------------------------------
+// Ends this pass accepted and asks the testing system for another, whose
+// input is `nextInput`: under Icpc and IcpcInteractive, writes it as
+// nextpass.in into the feedback directory, with a final line feed added
+// when it has none, then reports Accepted with `comment` (under Icpc, only
+// when the output holds nothing more, as for any Accepted). Fail under the
+// other conventions, and when the file cannot be written.
+[[noreturn]] void ReportNextPass(std::string_view nextInput, const std::string& comment);
+
+// ---- Reading ----------------------------------------------------------------
+
+// A set of byte values, tested with one table lookup.
+class CharSet {
+public:
+    constexpr CharSet() = default;
+    // The set of the bytes of `bytes`; pass a std::string_view with an
+    // explicit length to include the byte 0.
+    constexpr explicit CharSet(std::string_view bytes)
+    {
+        for (char byte : bytes)
+            member_[static_cast<unsigned char>(byte)] = true;
+    }
+    // The set of the bytes listed, by value: CharSet{'\n', EndMarker}.
+    constexpr CharSet(std::initializer_list<unsigned char> bytes)
+    {
+        for (unsigned char byte : bytes)
+            member_[byte] = true;
+    }
+
+    constexpr bool Contains(unsigned char byte) const { return member_[byte]; }
+
+    constexpr CharSet operator|(const CharSet& other) const
+    {
+        CharSet both = *this;
+        for (int byte = 0; byte < 256; ++byte)
+            both.member_[byte] = member_[byte] || other.member_[byte];
+        return both;
+    }
+
+private:
+    bool member_[256] = {};
+};
+
+// The four blanks that separate tokens: tab, line feed, carriage return, space.
+inline constexpr CharSet Blanks{std::string_view("\t\n\r ")};
+
+// The current character of a stream whose content is exhausted. A file's
+// content also ends at its first byte 26, so a stream never delivers it.
+inline constexpr unsigned char EndMarker = 26;
 
 // Where a token stands in its stream, for messages: its line and its number
 // among the stream's tokens, both counted from 1.
@@ -214,6 +265,8 @@ public:
     InStream(const InStream&) = delete;
     InStream& operator=(const InStream&) = delete;
 
+    // -- Opening: StartUp opens the three streams; a verifier rarely does.
+
     // Opens `name` for reading and loads the first character. A name that
     // leads to no file gives an empty input or answer stream (StartUp makes
     // it Fail under every convention but ours); for the output
@@ -238,55 +291,11 @@ public:
     // for the contestant's stream of an interaction.
     void ReadOnDemand() { onDemand_ = true; }
 
-    // The current character; EndMarker at the end.
-    unsigned char Current() const { return pending_ ? Arrive() : current_; }
+    // Fail ("File not found " + name) when the stream holds no file: for a
+    // jury file that must be there rather than read as empty.
+    void RequireFile() const;
 
-    // Returns the current character and moves to the next. At the end it
-    // returns EndMarker and stays there.
-    unsigned char Advance();
-
-    // True when the content is exhausted.
-    bool AtEnd() const { return Current() == EndMarker; }
-
-    // Advances while the current character is in `set`; stops at the end.
-    void SkipChars(const CharSet& set);
-
-    // Skips Blanks, then tells whether the stream is at its end.
-    bool AtEndAfterBlanks();
-
-    // Skips bytes of `skipSet`, then returns the bytes up to the first byte of
-    // `stopSet`, which stays the current character. Reaching the end before a
-    // token starts is reported ("Unexpected end-of-file") unless EndMarker is
-    // in `stopSet`, in which case the token may be empty.
-    std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
-
-    // The offset in the file of the current character: the bytes passed so
-    // far. At the end, the length of the content.
-    std::uint64_t Position() const;
-
-    // True when the file is a regular file, which can be read again at any
-    // offset without moving the stream; false for a pipe or a terminal.
-    bool CanReadAgain() const { return canReadAgain_; }
-
-    // Reads a token as ReadToken does, but gives it as a comment piece. When
-    // the file can be read again the piece is the token's stretch and none of
-    // it is held; otherwise the token is stored in `kept`, which the piece
-    // shows, and costs its size.
-    CommentPiece ReadTokenPiece(const CharSet& skipSet, const CharSet& stopSet, std::string& kept);
-
-    // For scanning in bulk: the current character and the bytes buffered
-    // behind it, never a 26; empty exactly at the end.
-    std::string_view Peek() const;
-
-    // Moves past the first `count` bytes of Peek(), which must hold them;
-    // moving past all of them loads the next block.
-    void Consume(std::size_t count);
-
-    // Ends the run with a problem of this stream: the outcome and message as
-    // they are for the output; Fail with " (name)" added for input and answer.
-    [[noreturn]] void Report(unsigned char outcome, const std::string& message) const;
-
-    // ---- Reading numbers and lines (readers.cpp) ----
+    // -- Numbers, lines and tokens.
     // Each number reader skips Blanks, then reads one token, whose bytes are
     // never held: a token of gigabytes costs no memory. A token that is no
     // such number is a PresentationError, a number outside [min, max] a
@@ -310,9 +319,45 @@ public:
     // is reported, as ReadToken reports it.
     std::string ReadLine();
 
-    // Fail ("File not found " + name) when the stream holds no file: for a
-    // jury file that must be there rather than read as empty.
-    void RequireFile() const;
+    // Skips bytes of `skipSet`, then returns the bytes up to the first byte of
+    // `stopSet`, which stays the current character. Reaching the end before a
+    // token starts is reported ("Unexpected end-of-file") unless EndMarker is
+    // in `stopSet`, in which case the token may be empty.
+    std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
+
+    // Reads a token as ReadToken does, but gives it as a comment piece. When
+    // the file can be read again the piece is the token's stretch and none of
+    // it is held; otherwise the token is stored in `kept`, which the piece
+    // shows, and costs its size.
+    CommentPiece ReadTokenPiece(const CharSet& skipSet, const CharSet& stopSet, std::string& kept);
+
+    // -- Bytes one at a time.
+
+    // The current character; EndMarker at the end.
+    unsigned char Current() const { return pending_ ? Arrive() : current_; }
+
+    // Returns the current character and moves to the next. At the end it
+    // returns EndMarker and stays there.
+    unsigned char Advance();
+
+    // True when the content is exhausted.
+    bool AtEnd() const { return Current() == EndMarker; }
+
+    // Advances while the current character is in `set`; stops at the end.
+    void SkipChars(const CharSet& set);
+
+    // Skips Blanks, then tells whether the stream is at its end.
+    bool AtEndAfterBlanks();
+
+    // -- Problems and places.
+
+    // Ends the run with a problem of this stream: the outcome and message as
+    // they are for the output; Fail with " (name)" added for input and answer.
+    [[noreturn]] void Report(unsigned char outcome, const std::string& message) const;
+
+    // The offset in the file of the current character: the bytes passed so
+    // far. At the end, the length of the content.
+    std::uint64_t Position() const;
 
     // The place of the token that starts at `offset`, or of the end when
     // `offset` is the end of the content: an offset as Position gives it, at
@@ -321,7 +366,28 @@ public:
     // pipe the lines and tokens of each block are counted as it goes.
     Place PlaceOf(std::uint64_t offset) const;
 
-    // Closes the file, if one is open.
+    // The place of the token that a reader has just returned, counted only
+    // when asked, as PlaceOf counts: a checker that names where a wrong
+    // number stands asks for it on the wrong one alone. Right after
+    // ReadInteger, ReadReal or ReadToken, before this stream moves on.
+    Place PlaceOfLastToken() const;
+
+    // True when the file is a regular file, which can be read again at any
+    // offset without moving the stream; false for a pipe or a terminal.
+    bool CanReadAgain() const { return canReadAgain_; }
+
+    // -- Scanning in bulk.
+
+    // The current character and the bytes buffered behind it, never a 26;
+    // empty exactly at the end.
+    std::string_view Peek() const;
+
+    // Moves past the first `count` bytes of Peek(), which must hold them;
+    // moving past all of them loads the next block.
+    void Consume(std::size_t count);
+
+    // -- The file.
+
     void Close();
 
     // True while the stream holds a file: false before Open, when its file
@@ -374,7 +440,11 @@ extern InStream inputStream;   // argument 1, role InputFile
 extern InStream outputStream;  // argument 2, role OutputFile
 extern InStream answerStream;  // argument 3, role AnswerFile
 
-// ---- The stream to the contestant (outstream.cpp) --------------------------
+// ---- Writing to the contestant ----------------------------------------------
+
+namespace detail {
+struct OutStreamAccess;
+}  // namespace detail
 
 // Bytes for the contestant's program in an interaction, written as they are
 // and held in a buffer until Flush, or until it fills. The buffer is also
@@ -429,7 +499,7 @@ public:
     const std::string& Name() const { return name_; }
 
 private:
-    friend void SendLastMessages();
+    friend struct detail::OutStreamAccess;
 
     OutStream& WriteSigned(long long value);
     OutStream& WriteUnsigned(unsigned long long value);
@@ -451,15 +521,7 @@ extern OutStream toContestant;
 // that ReportVerdict makes of an Accepted output.
 void ExpectEndOfOutput();
 
-// Ends this pass accepted and asks the testing system for another, whose
-// input is `nextInput`: under Icpc and IcpcInteractive, writes it as
-// nextpass.in into the feedback directory, with a final line feed added
-// when it has none, then reports Accepted with `comment` (under Icpc, only
-// when the output holds nothing more, as for any Accepted). Fail under the
-// other conventions, and when the file cannot be written.
-[[noreturn]] void ReportNextPass(std::string_view nextInput, const std::string& comment);
-
-// ---- Real numbers (real_syntax.cpp, readers.cpp) ---------------------------
+// ---- Building blocks --------------------------------------------------------
 
 // The real numbers that ReadReal takes and compare-icpc compares: an
 // optional sign ("+" or "-"), digits with an optional fraction (at least
@@ -512,88 +574,53 @@ std::optional<double> ParseReal(std::string_view token);
 // The ICPC default validator's rule: true when |expected - found| is at most
 // `absolute` or at most `relative` times |expected|, and for equal values
 // (equal infinities too); false when either value is NaN, and for an
-// infinity against any other value.
-bool WithinTolerance(double expected, double found, double absolute, double relative);
+// infinity against any other value. Inline, as a checker calls it once a
+// number.
+inline bool WithinTolerance(double expected, double found, double absolute, double relative)
+{
+    if (expected == found)
+        return true;
+    // A NaN fails every comparison, so neither size is at most the largest
+    // double then; nor is an infinity's.
+    constexpr double largest = std::numeric_limits<double>::max();
+    double expectedSize = expected < 0 ? -expected : expected;
+    double foundSize = found < 0 ? -found : found;
+    if (!(expectedSize <= largest && foundSize <= largest))
+        return false;
+    double difference = expected > found ? expected - found : found - expected;
+    return difference <= absolute || difference <= relative * expectedSize;
+}
 
-// ---- Conventions (convention.cpp, convention_*.cpp) ------------------------
+// Maps a to z to A to Z and leaves every other byte as it is.
+std::string UpperAscii(std::string text);
 
-// The testing system's convention: its command line and how it is told the
-// verdict. The outcomes, streams and messages are the same under each.
-enum class Convention : unsigned char {
-    // verifier INPUT OUTPUT ANSWER [RESULT [-appes]]: the console line or the
-    // result file, exit codes 0 to 3. An output that is a symbolic link, or
-    // the input or the answer under another name, is Fail; the very same
-    // name as theirs is read as it is.
-    Quelvar,
-    // validator INPUT ANSWER FEEDBACK_DIR [ARGUMENTS...] < OUTPUT, as in the
-    // ICPC problem package format: the verdict in judgemessage.txt, exit code
-    // 42 accepted, 43 rejected; Fail in judgeerror.txt and on standard
-    // error, exit code 1. A missing input or answer is Fail.
-    Icpc,
-    // checker INPUT ANSWER OUTPUT [ARGUMENTS...], as CMS runs it: 1.0 or 0.0
-    // on standard output, the contestant's line and the administrators' line
-    // on standard error, exit code 0; Fail on standard error, exit code 1,
-    // also when the score or the lines cannot be written. A missing input or
-    // answer is Fail.
-    Cms,
-    // interactor INPUT ANSWER FEEDBACK_DIR [ARGUMENTS...], as the ICPC
-    // package format runs the validator of an interactive problem: the
-    // contestant's output on standard input, read on demand, and
-    // toContestant on standard output; the verdict as under Icpc.
-    IcpcInteractive,
-    // manager FIFO_FROM_CONTESTANT FIFO_TO_CONTESTANT < INPUT, as CMS runs the
-    // manager of a communication task with one contestant process: the
-    // contestant's output from the first named pipe, read on demand,
-    // toContestant to the second, the input on standard input and no answer;
-    // the verdict as under Cms.
-    CmsCommunication,
+// Sets the text attribute (Windows console colours: 7 grey, 10 light green,
+// 11 light cyan, 12 light red) of standard output; ignored when it is no
+// console or terminal, and under every convention but ours. Flushes the
+// C library's stdout first, so that what the program printed there comes out
+// in the colour it was printed in.
+void SetConsoleColor(std::uint16_t attribute);
+
+// Writes `text` to standard output in colour `attribute`, then returns to 7,
+// after what the program printed through the C library's stdout.
+// On a terminal, control codes are shown as "?", so that a contestant's
+// bytes in a comment cannot steer the jury's terminal: bytes below 32 and 127,
+// bytes 128 to 159 outside a valid UTF-8 sequence, and the UTF-8 forms of
+// U+0080 to U+009F (one "?" each); other valid UTF-8 and other bytes stay.
+// Does nothing when a result file is named, since the file carries the
+// verdict, and under every convention but ours.
+void WriteColored(std::uint16_t attribute, std::string_view text);
+
+// Writes `text` to a C stream of the verifier's own, for an XML element's
+// content (as in the XML result file): bytes below 32 become ".",
+// "&" becomes "&amp;", "<" becomes "&lt;", bytes of 128 or more become "?".
+void WriteXmlEscaped(std::FILE* file, std::string_view text);
+
+// XML result names by code; only codes 0 to 3 are ever written.
+inline constexpr std::string_view outcomeNames[8] = {
+    "accepted",       "wrong-answer",        "presentation-error", "fail",
+    "run-time-error", "time-limit-exceeded", "compilation-error",  "security-violation",
 };
-
-// Chosen by StartUp; Quelvar before it.
-extern const Convention& convention;
-// The arguments after the fixed ones, under Icpc, Cms and IcpcInteractive
-// (the problem's validator flags); always empty under Quelvar and
-// CmsCommunication.
-extern const std::vector<std::string>& extraArguments;
-
-// For a verifier that takes no settings, as StartUp's check of the arguments:
-// any extra argument is Fail, with a message naming them, so that a problem
-// asking for other rules (say, case-sensitive tokens) is never judged by
-// these. Called after StartUp it refuses them too, but only once the files
-// are open, where a missing output would already have been judged.
-void RefuseExtraArguments();
-
-// The arguments of the convention's command line, as its usage message
-// shows them after "Program must be run with the following arguments: "
-// (usage.cpp): for a verifier that explains itself, say on --help.
-std::string_view UsageArguments(Convention chosen);
-
-// ---- Start-up and run settings (startup.cpp, result_file.cpp) --------------
-
-// The run settings are read-only references: StartUp sets them from the
-// command line, and a verifier that changed one would send its verdict
-// somewhere other than where the testing system looks.
-
-// Argument 4; empty when the console carries the verdict (and when a result
-// file could not be written, so that the console tells that Fail).
-extern const std::string& resultFileName;
-// Argument 5 was -appes (in any case): the result file is XML.
-extern const bool& xmlResult;
-
-// The first statement of a verifier's main: checks the command line of the
-// convention (a bad one is Fail with the usage message), fills the settings,
-// calls `checkArguments`, if given, and only then opens the three streams.
-// `checkArguments` is the verifier's own reading of extraArguments (its
-// settings, or RefuseExtraArguments): a mistake it reports as Fail is the
-// jury's, and decides before any file is looked at. Arranges that the
-// settings' memory is given back at process exit, and installs a new
-// handler that reports running out of memory as Fail "Out of memory". Pass
-// main's own argc and argv: on Windows the arguments are read from the wide
-// command line instead, in UTF-8, since argv has lost what the ANSI code
-// page cannot hold; an argument of argv that differs from the command line
-// is taken as given.
-void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar,
-             const std::function<void()>& checkArguments = nullptr);
 
 }  // namespace quelvar
 

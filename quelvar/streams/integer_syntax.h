@@ -1,0 +1,39 @@
+// What an integer token is, stated once for every way the readers take
+// through one: each way only gathers the token's sign, its digits' count,
+// its first digit and the value they make, and asks these.
+#ifndef QUELVAR_STREAMS_INTEGER_SYNTAX_H
+#define QUELVAR_STREAMS_INTEGER_SYNTAX_H
+
+#include <cstdint>
+
+namespace quelvar::integer_syntax {
+
+// An optional minus, then digits, at least one, the first of which is a 0
+// only when it stands alone and unsigned: no "+", no leading zeros, no
+// "-0". Computed without a branch, for the ways that take the usual tokens
+// with none.
+constexpr bool IsInteger(bool negative, std::uint64_t digitCount, unsigned char firstDigit)
+{
+    return (digitCount != 0) & ((firstDigit != '0') | ((digitCount == 1) & !negative));
+}
+
+// The most digits whose value is exact in `magnitude`: 19 always fit in 64
+// bits, 20 never do.
+constexpr std::uint64_t exactDigits = 19;
+
+// The token's value, when it is one of 64 bits within [min, max]; its digits
+// make `magnitude`, which is exact for up to exactDigits of them.
+constexpr bool InRange(bool negative, std::uint64_t magnitude, std::uint64_t digitCount,
+                       std::int64_t min, std::int64_t max, std::int64_t& value)
+{
+    constexpr std::uint64_t limit = std::uint64_t{1} << 63;
+    if ((digitCount > exactDigits) | (magnitude > (negative ? limit : limit - 1)))
+        return false;
+    value =
+        negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    return (value >= min) & (value <= max);
+}
+
+}  // namespace quelvar::integer_syntax
+
+#endif

@@ -1,0 +1,75 @@
+// The table of the readers' ways, and the choice among them.
+#include "streams/reader_ways.h"
+
+#include "digit_words.h"
+
+namespace quelvar::reader_ways {
+
+namespace {
+
+bool Always()
+{
+    return true;
+}
+
+struct Way {
+    std::string_view reader;
+    std::string_view name;
+    bool (*runsHere)();
+    // Puts the way in use.
+    void (*use)();
+};
+
+// Each reader's ways, narrowest first.
+const Way ways[] = {
+    {"integer", "slow", Always, [] { integerWay = IntegerWay::Slow; }},
+    {"integer", "bytes", Always, [] { integerWay = IntegerWay::Bytes; }},
+#ifdef QUELVAR_DIGIT_WORDS
+    {"integer", "words", Always, [] { integerWay = IntegerWay::Words; }},
+#endif
+};
+
+// Puts the widest way of `reader` that runs here in use.
+bool UseWidest(std::string_view reader)
+{
+    const Way* widest = nullptr;
+    for (const Way& way : ways)
+        if (way.reader == reader && way.runsHere())
+            widest = &way;
+    if (widest == nullptr)
+        return false;
+    widest->use();
+    return true;
+}
+
+}  // namespace
+
+#ifdef QUELVAR_DIGIT_WORDS
+IntegerWay integerWay = IntegerWay::Words;
+#else
+IntegerWay integerWay = IntegerWay::Bytes;
+#endif
+
+std::vector<std::string_view> WaysHere(std::string_view reader)
+{
+    std::vector<std::string_view> names;
+    for (const Way& way : ways)
+        if (way.reader == reader && way.runsHere())
+            names.push_back(way.name);
+    return names;
+}
+
+bool UseWay(std::string_view reader, std::string_view name)
+{
+    if (name.empty())
+        return UseWidest(reader);
+    for (const Way& way : ways) {
+        if (way.reader == reader && way.name == name && way.runsHere()) {
+            way.use();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quelvar::reader_ways
