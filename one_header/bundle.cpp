@@ -322,7 +322,8 @@ private:
         for (const NamespaceOpening& opening : shape.openings) {
             std::vector<std::string> path = opening.scope;
             path.insert(path.end(), opening.names.begin(), opening.names.end());
-            if (path.size() >= 2 && path[0] == "quelvar" && !path[1].empty())
+            // "detail" holds what the interface's own inline code needs.
+            if (path.size() >= 2 && path[0] == "quelvar" && !path[1].empty() && path[1] != "detail")
                 bundle_.publicNamespaces.insert(path[1]);
         }
     }

@@ -228,11 +228,18 @@ private:
         std::size_t name = SkipAttributes(key + (scoped ? 2 : 1));
         if (At(name).kind != TokenKind::Identifier)
             return false;
+        // A class of another namespace, defined here by its qualified name.
+        bool qualified = false;
+        while (At(name + 1).Is("::") && At(name + 2).kind == TokenKind::Identifier) {
+            name += 2;
+            qualified = true;
+        }
         const Token& after = At(name + 1);
         if (!after.Is("{") && !after.Is(":") && !after.Is(";") && !after.Is("final"))
             return false;
         declaration.kind = DeclarationKind::Type;
-        declaration.name = std::string(At(name).text);
+        if (!qualified)
+            declaration.name = std::string(At(name).text);
         if (At(key).Is("enum") && !scoped)
             declaration.enumerators = EnumeratorsFrom(name + 1, declaration.last);
         return true;
