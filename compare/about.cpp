@@ -15,9 +15,11 @@ std::string_view Summary(quelvar::Convention chosen)
 {
     switch (chosen) {
     case quelvar::Convention::Icpc:
-        return "An output validator of the ICPC problem package format: compares the\n"
-               "output on standard input with the answer as tokens, with any blanks\n"
-               "between them and letters in either case. Exit code 42 accepted, 43\n"
+        return "An output validator of the ICPC problem package format, judging as its\n"
+               "default validator: compares the output on standard input with the\n"
+               "answer as tokens, with any whitespace (space, tab, line feed, carriage\n"
+               "return, vertical tab, form feed) between them and letters in either\n"
+               "case; a byte 26 is an ordinary byte. Exit code 42 accepted, 43\n"
                "rejected (judgemessage.txt in FEEDBACK-DIR tells why), 1 failure.\n"
                "Takes the flags of the format's default validator, in any order:\n"
                "  case_sensitive              letters compare exactly\n"
@@ -28,14 +30,18 @@ std::string_view Summary(quelvar::Convention chosen)
                "  float_tolerance E           both: either one suffices\n"
                "Any other argument is refused as a failure.\n";
     case quelvar::Convention::Cms:
-        return "A checker for CMS: compares the output with the answer as tokens, with\n"
-               "any blanks between them and letters in either case. Prints 1.0 or 0.0,\n"
-               "the verdict on standard error, exit code 0; a failure is exit code 1.\n"
+        return "A checker for CMS, judging as its white-diff: compares the output with\n"
+               "the answer line by line, each line's whitespace (space, tab, carriage\n"
+               "return, vertical tab, form feed) normalised, letters exactly; lines of\n"
+               "whitespace may follow where either file ends, and a byte 26 is an\n"
+               "ordinary byte. Prints 1.0 or 0.0, the verdict on standard error, exit\n"
+               "code 0; a failure is exit code 1.\n"
                "Any <ARGUMENT> is refused as a failure.\n";
     // compare talks to no contestant's program: it is never built for an
     // interaction, and its own text is the one left.
     case quelvar::Convention::IcpcInteractive:
     case quelvar::Convention::CmsCommunication:
+    case quelvar::Convention::EjudgeInteractive:
     case quelvar::Convention::Quelvar:
         break;
     }

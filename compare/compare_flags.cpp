@@ -1,6 +1,6 @@
-// The comparison under the default validator's flags. The tokens and the
-// ends are ours, as without flags; the flags decide when two tokens agree
-// and whether the blanks between them count.
+// The comparison under the default validator's flags, and compare-cms's.
+// Tokens are separated by the testing systems' whitespace; the flags decide
+// when two tokens agree and whether the whitespace between them counts.
 //
 // Where both files hold the same bytes, whole blocks are passed at once up
 // to the last blank they share, and only their tokens are counted: the same
@@ -8,6 +8,7 @@
 // time, straight from the buffers when both lie there whole, and otherwise
 // a piece at a time, so that no token is ever held.
 #include "compare_flags.h"
+#include "compare_lines.h"
 
 #include "block_scan.h"
 #include "byte_classes.h"
@@ -69,8 +70,8 @@ std::optional<double> AsReal(std::optional<double> value)
 // after.
 bool FlagComparison::SkipIdentical()
 {
-    std::string_view answer = answerStream.Peek();
-    std::string_view output = outputStream.Peek();
+    std::string_view answer = AnswerBlock();
+    std::string_view output = OutputBlock();
     std::size_t both = std::min(answer.size(), output.size());
     if (both == 0)
         return false;
@@ -86,19 +87,21 @@ bool FlagComparison::SkipIdentical()
     if (passed < minimumPassed && passed < both)
         return false;
     count_ += CountTokenStarts(Bytes(answer), passed, true);
-    answerStream.Consume(passed);
-    outputStream.Consume(passed);
+    Consume(answerStream, passed);
+    Consume(outputStream, passed);
     return true;
 }
 
 // The blanks before the next pair of tokens, then the pair, or the end.
 void FlagComparison::NextPair()
 {
-    if (flags_.spaceChangeSensitive) {
+    if (lines_) {
+        CompareLineFeeds();
+    } else if (flags_.spaceChangeSensitive) {
         CompareBlanks();
     } else {
-        answerStream.SkipChars(Blanks);
-        outputStream.SkipChars(Blanks);
+        answerStream.SkipChars(systemWhitespace);
+        outputStream.SkipChars(systemWhitespace);
     }
     bool answerEnded = answerStream.AtEnd();
     bool outputEnded = outputStream.AtEnd();
@@ -116,8 +119,8 @@ void FlagComparison::NextPair()
 void FlagComparison::CompareBlanks()
 {
     for (;;) {
-        bool answerBlank = IsBlank(answerStream.Current());
-        bool outputBlank = IsBlank(outputStream.Current());
+        bool answerBlank = IsSystemWhitespace(answerStream.Current());
+        bool outputBlank = IsSystemWhitespace(outputStream.Current());
         if (!answerBlank && !outputBlank)
             return;
         if (answerBlank && outputBlank && answerStream.Current() == outputStream.Current()) {
@@ -149,8 +152,8 @@ bool FlagComparison::NumbersAgree(std::optional<double> expected, std::optional<
 // Both streams stand at the first bytes of pair count_.
 void FlagComparison::CompareTokens()
 {
-    std::string_view answer = answerStream.Peek();
-    std::string_view output = outputStream.Peek();
+    std::string_view answer = AnswerBlock();
+    std::string_view output = OutputBlock();
     if (flags_.reals && PassPlainPairs(answer, output))
         return;
     const std::uint64_t answerStart = answerStream.Position();
@@ -176,8 +179,8 @@ void FlagComparison::CompareTokens()
                          foundValue);
         }
     }
-    answerStream.Consume(answerLength);
-    outputStream.Consume(outputLength);
+    Consume(answerStream, answerLength);
+    Consume(outputStream, outputLength);
 }
 
 // The pair a piece at a time, both tokens in step while both go on: their
@@ -188,8 +191,8 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
     RealScanner expectedReal, foundReal;
     bool textAgrees = true;
     for (;;) {
-        std::string_view answer = answerStream.Peek();
-        std::string_view output = outputStream.Peek();
+        std::string_view answer = AnswerBlock();
+        std::string_view output = OutputBlock();
         // A long token that agrees so far, where no number is read, goes on
         // as the same bytes do without flags: where the answer's block is
         // all token, the bytes that both blocks hold alike are passed at
@@ -203,8 +206,8 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
             if (same > 0) {
                 expectedHead.Add(answer.substr(0, same));
                 foundHead.Add(output.substr(0, same));
-                answerStream.Consume(same);
-                outputStream.Consume(same);
+                Consume(answerStream, same);
+                Consume(outputStream, same);
                 continue;
             }
         }
@@ -229,8 +232,8 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
             expectedReal.Feed(expected);
             foundReal.Feed(found);
         }
-        answerStream.Consume(answerStep);
-        outputStream.Consume(outputStep);
+        Consume(answerStream, answerStep);
+        Consume(outputStream, outputStep);
     }
     if (textAgrees)
         return;
@@ -241,7 +244,21 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
         ReportTokens(answerStart, outputStart, expectedHead, foundHead, expectedValue, foundValue);
 }
 
+void FlagComparison::Consume(InStream& stream, std::size_t count)
+{
+    if (lines_)
+        HeadOf(stream).Pass(stream.Peek().substr(0, count));
+    stream.Consume(count);
+}
+
 void CompareWithFlags(const ValidatorFlags& flags)
 {
-    FlagComparison(flags).Run();
+    FlagComparison(flags, false).Run();
+}
+
+void CompareLines()
+{
+    ValidatorFlags exact;
+    exact.caseSensitive = true;
+    FlagComparison(exact, true).Run();
 }

@@ -7,11 +7,17 @@
 // are counted; elsewhere the canonical forms of both blocks (capital
 // letters, one space for each run of blanks) are compared the same way.
 // Where a stream ends, the plain token loop takes over.
+//
+// Under the testing systems' whitespace the blocks are taken only up to
+// their first vertical tab or form feed, where the four blanks are all the
+// whitespace; such a byte is passed at the head of its stream as the blank
+// it is there.
 #include "compare_tokens.h"
 
 #include "block_scan.h"
 #include "byte_classes.h"
 #include "normalize.h"
+#include "system_whitespace.h"
 #include "token_prefix.h"
 
 #include <quelvar/quelvar.h>
@@ -24,13 +30,6 @@
 using namespace quelvar;
 
 namespace {
-
-bool TokenEnds(const InStream& stream)
-{
-    return stream.AtEnd() || IsBlank(stream.Current());
-}
-
-const CharSet blanksOrEnd = Blanks | CharSet{EndMarker};
 
 const unsigned char* Bytes(std::string_view text)
 {
@@ -50,9 +49,18 @@ constexpr std::size_t probeSize = 16;
 
 class Comparison {
 public:
+    explicit Comparison(Separators separators)
+        : systems_(separators == Separators::SystemWhitespace),
+          whitespace_(systems_ ? systemWhitespace : Blanks)
+    {
+    }
+
     [[noreturn]] void Run();
 
 private:
+    std::string_view Block(const InStream& stream, FourBlankWindow& window);
+    bool TokenEnds(const InStream& stream) const;
+    void PassOtherWhitespace();
     void SkipAlike(std::string_view answer, std::string_view output);
     void MatchTokens(std::string_view answer, std::string_view output);
     void ConsumeAgreedBytes(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
@@ -61,7 +69,11 @@ private:
                                        std::string_view output);
     [[noreturn]] void ReportMismatch() const;
     [[noreturn]] void FinishSlowly();
+    bool AtEndAfterWhitespace(InStream& stream) const;
 
+    const bool systems_;
+    const CharSet whitespace_;
+    FourBlankWindow answerWindow_, outputWindow_;
     // 64 bits: an output of a few GiB holds more than 2^31 tokens.
     std::uint64_t count_ = 0;
     // Both streams are inside token pair count_, whose bytes so far agree;
@@ -85,16 +97,45 @@ private:
 void Comparison::Run()
 {
     for (;;) {
-        std::string_view answer = answerStream.Peek();
-        std::string_view output = outputStream.Peek();
-        if (answer.empty() || output.empty())
-            FinishSlowly();
+        std::string_view answer = Block(answerStream, answerWindow_);
+        std::string_view output = Block(outputStream, outputWindow_);
+        if (answer.empty() || output.empty()) {
+            if (answerStream.AtEnd() || outputStream.AtEnd())
+                FinishSlowly();
+            PassOtherWhitespace();
+            continue;
+        }
         std::size_t probe = std::min({answer.size(), output.size(), probeSize});
         if (AlikePrefix(Bytes(answer), Bytes(output), probe) == probe)
             SkipAlike(answer, output);
         else
             MatchTokens(answer, output);
     }
+}
+
+// The stream's buffered bytes that the kernels may scan.
+std::string_view Comparison::Block(const InStream& stream, FourBlankWindow& window)
+{
+    return systems_ ? window.Of(stream) : stream.Peek();
+}
+
+bool Comparison::TokenEnds(const InStream& stream) const
+{
+    return stream.AtEnd() || whitespace_.Contains(stream.Current());
+}
+
+// A stream stands at a vertical tab or a form feed: the pair under way
+// ends there, and both streams go on to their next tokens.
+void Comparison::PassOtherWhitespace()
+{
+    if (inToken_) {
+        if (!(TokenEnds(answerStream) && TokenEnds(outputStream)))
+            ReportMismatch();
+        inToken_ = false;
+        prefix_.Clear();
+    }
+    answerStream.SkipChars(whitespace_);
+    outputStream.SkipChars(whitespace_);
 }
 
 // Consumes the bytes that both blocks hold alike, up to the case of letters
@@ -176,8 +217,8 @@ void Comparison::ReportMismatchAt(std::size_t at, std::string_view answer, std::
         // had made one.
         ++count_;
         prefix_.Clear();
-        answerStream.SkipChars(Blanks);
-        outputStream.SkipChars(Blanks);
+        answerStream.SkipChars(whitespace_);
+        outputStream.SkipChars(whitespace_);
     }
     ReportMismatch();
 }
@@ -188,8 +229,14 @@ void Comparison::ReportMismatchAt(std::size_t at, std::string_view answer, std::
 void Comparison::ReportMismatch() const
 {
     std::string expectedKept, foundKept;
-    CommentPiece expectedRest = answerStream.ReadTokenPiece(CharSet(), blanksOrEnd, expectedKept);
-    CommentPiece foundRest = outputStream.ReadTokenPiece(CharSet(), blanksOrEnd, foundKept);
+    // The stop set leaves out EndMarker, which may be a byte of a token:
+    // a stream at its end has no more of its token to read.
+    auto rest = [this](InStream& stream, std::string& kept) {
+        return stream.AtEnd() ? CommentPiece("")
+                              : stream.ReadTokenPiece(CharSet(), whitespace_, kept);
+    };
+    CommentPiece expectedRest = rest(answerStream, expectedKept);
+    CommentPiece foundRest = rest(outputStream, foundKept);
     const std::string at = "at " + std::to_string(count_) + " expected: ";
     std::vector<CommentPiece> comment{at};
     prefix_.AddTo(comment);
@@ -209,16 +256,22 @@ void Comparison::FinishSlowly()
         ReportMismatch();
     // Either the answer has ended, or the output has and the answer holds
     // another token.
-    if (!answerStream.AtEndAfterBlanks())
+    if (!AtEndAfterWhitespace(answerStream))
         ReportVerdict(WrongAnswer, "file too short");
-    if (!outputStream.AtEndAfterBlanks())
+    if (!AtEndAfterWhitespace(outputStream))
         ReportVerdict(WrongAnswer, "file too long");
     ReportVerdict(Accepted, std::to_string(count_));
 }
 
+bool Comparison::AtEndAfterWhitespace(InStream& stream) const
+{
+    stream.SkipChars(whitespace_);
+    return stream.AtEnd();
+}
+
 }  // namespace
 
-void CompareTokens()
+void CompareTokens(Separators separators)
 {
-    Comparison().Run();
+    Comparison(separators).Run();
 }

@@ -1,13 +1,19 @@
-// The comparison under the default validator's flags, in three files of one
-// job each: the pairs of tokens and the blanks between them
-// (compare_flags.cpp), the runs of plain decimals that agree within the
-// tolerance (flag_real_runs.cpp), and what the verdict says
+// The comparison of compare-icpc under the default validator's flags, and of
+// compare-cms line by line, both over the testing systems' whitespace, in
+// files of one job each: the pairs of tokens and the whitespace between
+// them (compare_flags.cpp), the runs of plain decimals that agree within
+// the tolerance (flag_real_runs.cpp), the line feeds between tokens that
+// compare-cms counts (flag_lines.cpp), and what the verdict says
 // (flag_feedback.cpp).
 #ifndef QUELVAR_COMPARE_FLAG_COMPARISON_H
 #define QUELVAR_COMPARE_FLAG_COMPARISON_H
 
+#include "line_head.h"
+#include "system_whitespace.h"
 #include "token_head.h"
 #include "validator_flags.h"
+
+#include <quelvar/quelvar.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +32,9 @@ constexpr std::size_t minimumPassed = 64;
 
 class FlagComparison {
 public:
-    explicit FlagComparison(const ValidatorFlags& flags) : flags_(flags) {}
+    // With `lines`, the lines must agree as well: between two tokens, and
+    // before the first, the output holds as many line feeds as the answer.
+    FlagComparison(const ValidatorFlags& flags, bool lines) : flags_(flags), lines_(lines) {}
 
     [[noreturn]] void Run()
     {
@@ -36,8 +44,14 @@ public:
     }
 
 private:
+    std::string_view AnswerBlock() { return answerWindow_.Of(quelvar::answerStream); }
+    std::string_view OutputBlock() { return outputWindow_.Of(quelvar::outputStream); }
+    void Consume(quelvar::InStream& stream, std::size_t count);
+
     bool SkipIdentical();
     void NextPair();
+    void CompareLineFeeds();
+    std::uint64_t SkipCountingLineFeeds(quelvar::InStream& stream);
     void CompareBlanks();
     void CompareTokens();
     bool PassPlainPairs(std::string_view answer, std::string_view output);
@@ -45,6 +59,10 @@ private:
     bool TextAgrees(std::string_view answer, std::string_view output) const;
     bool NumbersAgree(std::optional<double> expected, std::optional<double> found) const;
 
+    [[noreturn]] void ReportLines(std::uint64_t line, const LineHead& expected,
+                                  const LineHead& found) const;
+    void FinishLine(quelvar::InStream& stream);
+    LineHead& HeadOf(const quelvar::InStream& stream);
     [[noreturn]] void ReportOutputGoesOn() const;
     [[noreturn]] void ReportOutputEnds() const;
     [[noreturn]] void ReportBlanks() const;
@@ -52,10 +70,14 @@ private:
                                    const quelvar::TokenHead& expected,
                                    const quelvar::TokenHead& found,
                                    std::optional<double> expectedValue,
-                                   std::optional<double> foundValue) const;
+                                   std::optional<double> foundValue);
     std::string Lines(std::uint64_t answerAt, std::uint64_t outputAt) const;
 
     ValidatorFlags flags_;
+    const bool lines_;
+    FourBlankWindow answerWindow_, outputWindow_;
+    // Under `lines`, the head of the line each stream stands in.
+    LineHead answerLine_, outputLine_;
     // The tokens of the answer passed so far, 64 bits as without flags.
     std::uint64_t count_ = 0;
 };

@@ -41,6 +41,10 @@ std::string Described(const InStream& stream)
         return "a line feed";
     case '\r':
         return "a carriage return";
+    case '\v':
+        return "a vertical tab";
+    case '\f':
+        return "a form feed";
     default:
         return "a token";
     }
@@ -75,6 +79,14 @@ void FlagComparison::ReportBlanks() const
                                    Described(outputStream));
 }
 
+// "line 3: expected "1 2", found "1 3""
+void FlagComparison::ReportLines(std::uint64_t line, const LineHead& expected,
+                                 const LineHead& found) const
+{
+    ReportVerdict(WrongAnswer, "line " + std::to_string(line) + ": expected \"" + expected.Shown() +
+                                   "\", found \"" + found.Shown() + "\"");
+}
+
 std::string FlagComparison::Lines(std::uint64_t answerAt, std::uint64_t outputAt) const
 {
     return " (line " + std::to_string(outputStream.PlaceOf(outputAt).line) +
@@ -88,8 +100,13 @@ std::string FlagComparison::Lines(std::uint64_t answerAt, std::uint64_t outputAt
 void FlagComparison::ReportTokens(std::uint64_t answerStart, std::uint64_t outputStart,
                                   const TokenHead& expected, const TokenHead& found,
                                   std::optional<double> expectedValue,
-                                  std::optional<double> foundValue) const
+                                  std::optional<double> foundValue)
 {
+    if (lines_) {
+        FinishLine(answerStream);
+        FinishLine(outputStream);
+        ReportLines(answerStream.PlaceOf(answerStart).line, answerLine_, outputLine_);
+    }
     std::string comment = "token " + std::to_string(count_) + Lines(answerStart, outputStart) +
                           ": expected " + expected.Shown() + ", found " + found.Shown();
     if (expectedValue && !foundValue) {

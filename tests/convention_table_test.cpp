@@ -26,8 +26,9 @@ TEST(ConventionTable, EveryConventionHasATableOfItsOwnWithEveryEntry)
 {
     std::set<const ConventionRules*> tables;
     std::set<std::string_view> commandLines;
-    for (Convention chosen : {Convention::Quelvar, Convention::Icpc, Convention::Cms,
-                              Convention::IcpcInteractive, Convention::CmsCommunication}) {
+    for (Convention chosen :
+         {Convention::Quelvar, Convention::Icpc, Convention::Cms, Convention::IcpcInteractive,
+          Convention::CmsCommunication, Convention::EjudgeInteractive}) {
         const ConventionRules& rules = quelvar::RulesOf(chosen);
         SCOPED_TRACE(static_cast<int>(chosen));
         EXPECT_TRUE(rules.name == chosen);
@@ -101,6 +102,7 @@ TEST(ConventionTable, TheChoiceSetsTheTableAndThePublicSetting)
         {Convention::Cms, &quelvar::cmsConvention},
         {Convention::IcpcInteractive, &quelvar::icpcInteractiveConvention},
         {Convention::CmsCommunication, &quelvar::cmsCommunicationConvention},
+        {Convention::EjudgeInteractive, &quelvar::ejudgeInteractiveConvention},
     };
     for (const auto& [chosen, table] : choices) {
         quelvar::ChooseConvention(chosen);

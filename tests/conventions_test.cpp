@@ -179,6 +179,35 @@ INSTANTIATE_TEST_SUITE_P(
                      {"case_sensitive", "space_change_sensitive", "float_tolerance", "0"},
                      42,
                      "ok 2\n"},
+            // The default validator's whitespace and its bytes 26, which end nothing.
+            IcpcCase{"Byte26AndExtraAreRejected",
+                     COMPARE_ICPC,
+                     "",
+                     "1 2\x1A"
+                     "extra",
+                     "1 2",
+                     {},
+                     43,
+                     "wrong answer at 2 expected: 2, found: 2\x1A"
+                     "EXTRA\n"},
+            IcpcCase{"VerticalTabAndFormFeedSeparate",
+                     COMPARE_ICPC,
+                     "",
+                     "1\v2\f3\v",
+                     "1 2\n3",
+                     {},
+                     42,
+                     "ok 3\n"},
+            IcpcCase{"AByte26IsContent",
+                     PROBE_ICPC,
+                     "current out atend out rest out verdict 1",
+                     "\x1A"
+                     "x\x1A",
+                     "",
+                     {},
+                     43,
+                     "wrong answer (26)0\x1A"
+                     "x\x1A\n"},
             IcpcCase{"PresentationError",
                      PROBE_ICPC,
                      "token blanks blanks out verdict 2",
@@ -648,10 +677,14 @@ TEST(ConventionSeam, AStretchCutShortIsTheFailOfItsStream)
         EXPECT_EQ(icpc.err, "FAIL Read errorstdin\n") << readsLetThrough;
         EXPECT_EQ(icpc.judgeError, "FAIL Read errorstdin\n") << readsLetThrough;
         EXPECT_EQ(icpc.judgeMessage, std::nullopt) << readsLetThrough;
+        // compare-cms shows the heads of the lines it has read, which it
+        // holds: nothing is read again, and no read fails.
         Seen cms = RunCms(SEAM_COMPARE_CMS, "", "1 2 x4", "1 2 x3", {}, Feed::File);
-        EXPECT_EQ(cms.exitCode, 1) << readsLetThrough;
-        EXPECT_EQ(cms.out, "") << readsLetThrough;
-        EXPECT_EQ(cms.err, "FAIL Read errorout.txt\n") << readsLetThrough;
+        EXPECT_EQ(cms.exitCode, 0) << readsLetThrough;
+        EXPECT_EQ(cms.out, "0.0\n") << readsLetThrough;
+        EXPECT_EQ(cms.err, "translate:wrong\nADMIN_MESSAGE: wrong answer line 1: expected \"1 2 "
+                           "x3\", found \"1 2 x4\"\n")
+            << readsLetThrough;
     }
     unsetenv("QUELVAR_TEST_READ_AGAIN_ERROR");
 }
@@ -722,6 +755,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ExampleFile("answer.txt"),
                     {},
                     0,
+                    "0.0\n",
+                    wrong + "wrong answer line 1: expected \"YES\", found \"yes 3?\"\n"},
+            CmsCase{"LinesAsWhiteDiffHasThem",
+                    COMPARE_CMS,
+                    "",
+                    "  yes\t\v3 \r\n30\n\f0\n\n \n",
+                    "yes 3\n30\n0",
+                    {},
+                    0,
                     "1.0\n",
                     "translate:success\nADMIN_MESSAGE: ok 4\n"},
             CmsCase{"Mismatch",
@@ -732,7 +774,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     0,
                     "0.0\n",
-                    wrong + "wrong answer at 3 expected: 3, found: 4\n"},
+                    wrong + "wrong answer line 1: expected \"1 2 3\", found \"1 2 4\"\n"},
             CmsCase{"TooShort",
                     COMPARE_CMS,
                     "",
@@ -741,7 +783,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     0,
                     "0.0\n",
-                    wrong + "wrong answer file too short\n"},
+                    wrong + "wrong answer file too short: the output ends before token 2 (line 1 "
+                            "in the answer)\n"},
             CmsCase{"MissingOutput",
                     COMPARE_CMS,
                     "",
@@ -768,36 +811,56 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     0,
                     "0.0\n",
-                    wrong + "wrong answer at 1 expected: X, found: ????~\n"},
+                    wrong + "wrong answer line 1: expected \"x\", found \"????~?\"\n"},
             CmsCase{"ARunOfFortyIsWhole",
-                    COMPARE_CMS,
-                    "",
+                    PROBE_CMS,
+                    "rest out verdict 1",
                     std::string(40, 'a'),
-                    "b",
+                    "",
                     {},
                     0,
                     "0.0\n",
-                    wrong + "wrong answer at 1 expected: B, found: " + std::string(40, 'A') + "\n"},
+                    wrong + "wrong answer " + std::string(40, 'a') + "\n"},
             CmsCase{"ALongerRunIsCut",
-                    COMPARE_CMS,
-                    "",
+                    PROBE_CMS,
+                    "rest out verdict 1",
                     std::string(41, 'a') + "z",
-                    "b",
+                    "",
                     {},
                     0,
                     "0.0\n",
-                    wrong + "wrong answer at 1 expected: B, found: " + std::string(28, 'A') +
-                        "..." + std::string(8, 'A') + "Z\n"},
+                    wrong + "wrong answer " + std::string(28, 'a') + "..." + std::string(8, 'a') +
+                        "z\n"},
             CmsCase{"ACutRunKeepsItsComma",
+                    PROBE_CMS,
+                    "rest out verdict 1",
+                    std::string(60, 'b') + ", c",
+                    "",
+                    {},
+                    0,
+                    "0.0\n",
+                    wrong + "wrong answer " + std::string(28, 'b') + "..." + std::string(8, 'b') +
+                        ", c\n"},
+            CmsCase{"AByte26IsContent",
+                    PROBE_CMS,
+                    "current out atend out rest out verdict 1",
+                    "\x1A"
+                    "x\x1A",
+                    "",
+                    {},
+                    0,
+                    "0.0\n",
+                    wrong + "wrong answer (26)0?x?\n"},
+            CmsCase{"Byte26AndExtraAreRejected",
                     COMPARE_CMS,
                     "",
-                    "c",
-                    std::string(60, 'b'),
+                    "1 2\x1A"
+                    "extra",
+                    "1 2",
                     {},
                     0,
                     "0.0\n",
-                    wrong + "wrong answer at 1 expected: " + std::string(28, 'B') + "..." +
-                        std::string(8, 'B') + ", found: C\n"},
+                    wrong + "wrong answer line 1: expected \"1 2\", found \"1 2?extra\"\n"},
             CmsCase{"TheLineStopsAtFourHundredBytes",
                     PROBE_CMS,
                     "rest out verdict 1",
@@ -878,9 +941,9 @@ TEST(CmsPipe, ALongTokenIsJudgedWholeAndShownCut)
     Seen seen = RunCms(COMPARE_CMS, "", "1 x" + body + "c", "1\nx" + body + "b\n", {}, Feed::Pipe);
     EXPECT_EQ(seen.exitCode, 0);
     EXPECT_EQ(seen.out, "0.0\n");
-    EXPECT_EQ(seen.err, wrong + "wrong answer at 2 expected: X" + std::string(27, 'Q') + "..." +
-                            std::string(7, 'Q') + "B, found: X" + std::string(27, 'Q') + "..." +
-                            std::string(8, 'Q') + "C\n");
+    // The lines differ at once, the first holding "1" alone in the answer.
+    EXPECT_EQ(seen.err, wrong + "wrong answer line 1: expected \"1\", found \"1 x" +
+                            std::string(27, 'q') + "..." + std::string(5, 'q') + "...\"\n");
     seen = RunCms(COMPARE_CMS, "", "x" + body, "x" + body, {}, Feed::Pipe);
     EXPECT_EQ(seen.out, "1.0\n");
     EXPECT_EQ(seen.err, "translate:success\nADMIN_MESSAGE: ok 1\n");

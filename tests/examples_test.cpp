@@ -5,8 +5,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -241,11 +243,123 @@ TEST(Examples, RunUnderTheCmsConvention)
     }
 }
 
+// The scoring checker on every outcome, as each system reads it: the score
+// files and the team's message of the ICPC build, with and without the
+// multiplier, and the lines of the CMS build.
+TEST(Examples, ScoreUnderTheIcpcConvention)
+{
+    const std::string judgeError = "FAIL the choice is worth 90, more than the jury's 70\n";
+    const struct {
+        const char* output;
+        const char* answer;
+        std::vector<std::string> flags;
+        int exitCode;
+        std::map<std::string, std::string> feedback;
+    } cases[] = {
+        {"output.txt",
+         "answer.txt",
+         {},
+         42,
+         {{"judgemessage.txt", "ok value 90 of 90\n"},
+          {"score.txt", "100.0\n"},
+          {"teammessage.txt", "Your choice reaches 100% of the best value\n"}}},
+        {"output-partial.txt",
+         "answer.txt",
+         {},
+         42,
+         {{"judgemessage.txt", "ok value 80 of 90\n"},
+          {"score.txt", "88.88888888888889\n"},
+          {"teammessage.txt", "Your choice reaches 88% of the best value\n"}}},
+        {"output-partial.txt",
+         "answer.txt",
+         {"score_multiplier"},
+         42,
+         {{"judgemessage.txt", "ok value 80 of 90\n"},
+          {"score_multiplier.txt", "0.8888888888888888\n"},
+          {"teammessage.txt", "Your choice reaches 88% of the best value\n"}}},
+        {"output-nothing.txt",
+         "answer.txt",
+         {"score_multiplier"},
+         42,
+         {{"judgemessage.txt", "ok value 0 of 90\n"},
+          {"score_multiplier.txt", "0.0\n"},
+          {"teammessage.txt", "Your choice reaches 0% of the best value\n"}}},
+        {"output-twice.txt",
+         "answer.txt",
+         {},
+         43,
+         {{"judgemessage.txt", "wrong answer item 2 chosen twice\n"}}},
+        {"output-heavy.txt",
+         "answer.txt",
+         {"score_multiplier"},
+         43,
+         {{"judgemessage.txt", "wrong answer the items weigh 12, more than 10\n"}}},
+        {"output.txt", "answer-low.txt", {}, 1, {{"judgeerror.txt", judgeError}}},
+        {"output.txt",
+         "answer.txt",
+         {"score_multiplier", "points"},
+         1,
+         {{"judgeerror.txt", "FAIL Unexpected extra arguments: score_multiplier points\n"}}},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", Fixture("knapsack", "input.txt"));
+        scratch.Write("ans.txt", Fixture("knapsack", c.answer));
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        std::vector<std::string> args{"in.txt", "ans.txt", "feedback"};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        harness::Run run = harness::RunProgram(
+            KNAPSACK_ICPC, args, scratch.Dir(),
+            {harness::Stdin::FromPath, scratch.Write("out.txt", Fixture("knapsack", c.output))});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.output;
+        std::map<std::string, std::string> feedback;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(harness::Utf8Path(scratch.Path("feedback")))) {
+            std::string name = harness::Utf8Name(entry.path().filename());
+            feedback[name] = scratch.Read("feedback/" + name).value_or("");
+        }
+        EXPECT_EQ(feedback, c.feedback) << c.output;
+    }
+}
+
+TEST(Examples, ScoreUnderTheCmsConvention)
+{
+    const struct {
+        const char* output;
+        const char* answer;
+        int exitCode;
+        std::string out, err;
+    } cases[] = {
+        {"output.txt", "answer.txt", 0, "1.0\n",
+         "Your choice reaches 100% of the best value\nADMIN_MESSAGE: ok value 90 of 90\n"},
+        {"output-partial.txt", "answer.txt", 0, "0.8888888888888888\n",
+         "Your choice reaches 88% of the best value\nADMIN_MESSAGE: ok value 80 of 90\n"},
+        {"output-nothing.txt", "answer.txt", 0, "0.0\n",
+         "Your choice reaches 0% of the best value\nADMIN_MESSAGE: ok value 0 of 90\n"},
+        {"output-outside.txt", "answer.txt", 0, "0.0\n",
+         "translate:wrong\nADMIN_MESSAGE: wrong answer item = 5 is outside [1, 4] (line 2, "
+         "token 2)\n"},
+        {"output.txt", "answer-low.txt", 1, "",
+         "FAIL the choice is worth 90, more than the jury's 70\n"},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", Fixture("knapsack", "input.txt"));
+        scratch.Write("ans.txt", Fixture("knapsack", c.answer));
+        scratch.Write("out.txt", Fixture("knapsack", c.output));
+        harness::Run run = harness::RunProgram(KNAPSACK_CMS, {"in.txt", "ans.txt", "out.txt"},
+                                               scratch.Dir(), harness::Stdin{});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.output;
+        EXPECT_EQ(run.out, c.out) << c.output;
+        EXPECT_EQ(run.err, c.err) << c.output;
+    }
+}
+
 // Neither checker has settings: an argument beyond the fixed ones is the
 // jury's mistake, told before the missing output is looked at.
 TEST(Examples, RefuseSettingsBeforeTheFiles)
 {
-    for (const char* program : {REAL_TOLERANCE_CMS, SHORTEST_PATH_CMS}) {
+    for (const char* program : {REAL_TOLERANCE_CMS, SHORTEST_PATH_CMS, KNAPSACK_CMS}) {
         harness::Scratch scratch;
         scratch.Write("in.txt", "");
         scratch.Write("ans.txt", "1\n");

@@ -1,5 +1,6 @@
-// A plain model of the ICPC default validator's flags, as compare-icpc
-// takes them: the files split into runs of blanks and tokens, numbers read
+// A plain model of the ICPC default validator, with or without its flags,
+// as compare-icpc takes them: the files split into runs of the six
+// whitespace bytes and tokens, no byte ending a file early, numbers read
 // by a plain statement of their syntax and the C library's strtod, and the
 // judgement made pair by pair. The model test and the fuzz target both hold
 // compare-icpc against it.
@@ -30,12 +31,11 @@ struct Split {
 
 inline bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-inline Split SplitFile(std::string file)
+inline Split SplitFile(const std::string& file)
 {
-    file = file.substr(0, file.find('\x1A'));
     Split split;
     split.runs.emplace_back();
     bool inToken = false;
@@ -107,6 +107,9 @@ inline std::string Judged(const std::string& message)
     };
     if (starts("ok "))
         return "ok " + number(3);
+    // Without flags: "wrong answer at 3 expected: ...".
+    if (starts("wrong answer at "))
+        return "token " + number(16);
     if (starts("wrong answer token "))
         return "token " + number(19);
     if (starts("wrong answer the blanks before the first token"))

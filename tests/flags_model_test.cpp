@@ -1,6 +1,7 @@
-// The plain model of the default validator's flags (flags_model.h) against
-// compare-icpc, on seeded random answers and outputs made of numbers, words
-// and blanks.
+// The plain model of the default validator (flags_model.h) against
+// compare-icpc, under every combination of its flags and none, on seeded
+// random answers and outputs made of numbers, words, the six whitespace
+// bytes, bytes 26 and 0.
 //
 // The cases come from a base seed, new on every run and printed; set
 // QUELVAR_FLAGS_MODEL_SEED to it to run the same cases again.
@@ -37,9 +38,34 @@ public:
 
     std::string Token()
     {
-        static const std::vector<std::string> odd = {
-            "1.5", "1.50", "+1.5", "15e-1", "-0",    "0",   ".5", "5.", "1e400", "2e-400", "abc",
-            "ABC", "nan",  "NaN",  "inf",   "0x1p3", "1,5", "e5", "1e", "-",     "Case",   "#1:"};
+        static const std::vector<std::string> odd = {"1.5",
+                                                     "1.50",
+                                                     "+1.5",
+                                                     "15e-1",
+                                                     "-0",
+                                                     "0",
+                                                     ".5",
+                                                     "5.",
+                                                     "1e400",
+                                                     "2e-400",
+                                                     "abc",
+                                                     "ABC",
+                                                     "nan",
+                                                     "NaN",
+                                                     "inf",
+                                                     "0x1p3",
+                                                     "1,5",
+                                                     "e5",
+                                                     "1e",
+                                                     "-",
+                                                     "Case",
+                                                     "#1:",
+                                                     "a\x1A"
+                                                     "b",
+                                                     "\x1A",
+                                                     std::string("x\0y", 3),
+                                                     "1.5e+",
+                                                     "1E5"};
         if (OneIn(3))
             return Pick(odd);
         std::string number = std::to_string(Below(2000) - 1000);
@@ -50,7 +76,7 @@ public:
         return number;
     }
 
-    std::string Blank() { return Pick({" ", " ", "\n", "\t", "\r\n", "  "}); }
+    std::string Blank() { return Pick({" ", " ", "\n", "\t", "\r\n", "  ", "\v", "\f", " \f\n"}); }
 
     // A token near the answer's: the same, in other letters' case, written
     // otherwise, moved by about a tolerance, or another.
@@ -105,11 +131,6 @@ public:
                 flags.absolute = tolerances[which];
             if (kind != 1)
                 flags.relative = tolerances[which];
-        }
-        // Flags of no effect alone would take the path without flags.
-        if (flags.arguments.empty()) {
-            flags.caseSensitive = true;
-            flags.arguments.push_back("case_sensitive");
         }
         return flags;
     }

@@ -1,5 +1,5 @@
-// Interactors against contestants' programs through real pipes (ICPC) and
-// named pipes (CMS): the examples guess and relay, and the probe, with the
+// Interactors against contestants' programs through real pipes (ICPC,
+// ejudge) and named pipes (CMS): the examples guess and relay, and the probe, with the
 // verdict, the conversation as the contestant saw it, and how each process
 // ended.
 #include "harness.h"
@@ -17,17 +17,27 @@
 
 namespace {
 
-enum class System { Icpc, Cms };
+enum class System { Icpc, Cms, Ejudge };
 
 std::string Name(System system)
 {
-    return system == System::Icpc ? "Icpc" : "Cms";
+    switch (system) {
+    case System::Icpc:
+        return "Icpc";
+    case System::Cms:
+        return "Cms";
+    case System::Ejudge:
+        break;
+    }
+    return "Ejudge";
 }
 
 // A test's files and what the run left in them.
 struct Played {
     harness::Interaction run;
     std::optional<std::string> judgeMessage, judgeError;
+    // What an ejudge interactor left in OUTPUT for the problem's checker.
+    std::optional<std::string> checkerOutput;
 };
 
 // guess on `input` against the contestant, under the system's convention.
@@ -44,6 +54,13 @@ Played PlayGuess(System system, const std::string& input, const harness::Party& 
                                                  contestant, scratch.Dir(), limit);
         played.judgeMessage = scratch.Read("feedback/judgemessage.txt");
         played.judgeError = scratch.Read("feedback/judgeerror.txt");
+    } else if (system == System::Ejudge) {
+        // As ejudge runs it: full paths, the answer, the contestant's process id.
+        std::string ans = scratch.Write("ans.txt", "");
+        played.run =
+            harness::RunIcpcInteraction({GUESS_EJUDGE, {in, scratch.Path("output"), ans, "4242"}},
+                                        contestant, scratch.Dir(), limit);
+        played.checkerOutput = scratch.Read("output");
     } else {
         played.run =
             harness::RunCmsCommunication({GUESS_CMS, {}}, in, contestant, scratch.Dir(), limit);
@@ -52,11 +69,13 @@ Played PlayGuess(System system, const std::string& input, const harness::Party& 
 }
 
 // The verdict's text as the judges see it: the judge message under ICPC,
-// the administrators' line under CMS.
+// the administrators' line under CMS, OUTPUT under ejudge.
 std::string Told(const Played& played)
 {
     if (played.judgeMessage)
         return *played.judgeMessage;
+    if (played.checkerOutput)
+        return *played.checkerOutput;
     const std::string& err = played.run.verifier.err;
     std::size_t line = err.find("ADMIN_MESSAGE: ");
     return line == std::string::npos ? "" : err.substr(line + 15);
@@ -73,6 +92,11 @@ void ExpectVerdict(System system, const Played& played, const std::string& text)
         EXPECT_EQ(played.judgeMessage, text + "\n");
         EXPECT_EQ(played.judgeError, std::nullopt);
         EXPECT_EQ(verifier.err, "");
+    } else if (system == System::Ejudge) {
+        EXPECT_EQ(verifier.exitCode, accepted ? 0 : 1);
+        EXPECT_EQ(played.checkerOutput, text + "\n");
+        EXPECT_EQ(verifier.err, text + "\n");
+        EXPECT_EQ(verifier.out, "");
     } else {
         EXPECT_EQ(verifier.exitCode, 0);
         EXPECT_EQ(verifier.out, accepted ? "1.0\n" : "0.0\n");
@@ -138,13 +162,32 @@ INSTANTIATE_TEST_SUITE_P(
                       {"say", "250", "750", "500"},
                       "ok found 500 in 3 guesses",
                       "> 250\n< higher\n> 750\n< lower\n> 500\n< correct\n"},
-            // The contestant reads on after "correct": the verdict does not
-            // wait for its output to end.
-            GuessCase{"AcceptedWhileTheContestantRuns",
+            // The contestant reads on after "correct": the interactor's
+            // output ends there, and then the contestant's must.
+            GuessCase{"AcceptedWhenTheContestantReadsOn",
                       "fixed 500",
                       {"say-then-wait", "500"},
                       "ok found 500 in 1 guess",
                       "> 500\n< correct\n< (end)\n"},
+            GuessCase{"BlanksAfterCorrect",
+                      "fixed 500",
+                      {"say", "500", " \t\r"},
+                      "ok found 500 in 1 guess",
+                      "> 500\n< correct\n>  \t\r\n< (end)\n"},
+            // Anything more after "correct" is a wrong answer, whatever the
+            // contestant does next; one that crashes after it without a
+            // word is accepted here, and the testing system, which sees the
+            // crash, tells it.
+            GuessCase{"AGuessAfterCorrect",
+                      "fixed 500",
+                      {"say", "500", "500"},
+                      "wrong answer found 500 in 1 guess, then more output",
+                      "> 500\n< correct\n> 500\n< (end)\n"},
+            GuessCase{"CrashesAfterCorrect",
+                      "fixed 500",
+                      {"crash"},
+                      "ok found 500 in 1 guess",
+                      "> 500\n< correct\n"},
             GuessCase{"CarriageReturnBeforeTheLineFeed",
                       "fixed 7",
                       {"say", "7\r"},
@@ -214,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"stop-reading"},
                       "wrong answer Contestant stopped reading",
                       "(write failed)\n"}),
-        testing::Values(System::Icpc, System::Cms)),
+        testing::Values(System::Icpc, System::Cms, System::Ejudge)),
     [](const testing::TestParamInfo<std::tuple<GuessCase, System>>& test) {
         return std::string(std::get<0>(test.param).name) + Name(std::get<1>(test.param));
     });
@@ -248,6 +291,24 @@ TEST_P(GuessUnder, RandomSecretsFollowTheSeed)
     EXPECT_EQ(said[1].find("found 975 "), std::string::npos) << said[1];
 }
 
+// Any integer is a seed, taken modulo 2^64: a negative one is its two's
+// complement, and one past 64 bits wraps, so each pair draws one secret.
+TEST_P(GuessUnder, EveryIntegerIsASeed)
+{
+    const std::pair<const char*, const char*> sameSeeds[] = {
+        {"random -1", "random 18446744073709551615"},
+        {"random -2024", "random 18446744073709549592"},
+        {"random 18446744073709551616", "random 0"},
+        {"adaptive -7", "adaptive 18446744073709551609"},
+    };
+    for (const auto& [seed, same] : sameSeeds) {
+        Played played = PlayGuess(GetParam(), seed, {GUESS_SOLUTION, {}});
+        Played again = PlayGuess(GetParam(), same, {GUESS_SOLUTION, {}});
+        EXPECT_EQ(Told(played).substr(0, 9), "ok found ") << seed;
+        EXPECT_EQ(Told(played), Told(again)) << seed;
+    }
+}
+
 // The interactor waits in a blocking read, using no processor time, until
 // the testing system's limit ends it; no verdict is told.
 TEST_P(GuessUnder, AContestantThatNeverFlushesLeavesItWaiting)
@@ -257,6 +318,7 @@ TEST_P(GuessUnder, AContestantThatNeverFlushesLeavesItWaiting)
     EXPECT_TRUE(played.run.verifier.killed);
     EXPECT_LT(played.run.verifier.cpuSeconds, limit / 5);
     EXPECT_EQ(played.judgeMessage, std::nullopt);
+    EXPECT_EQ(played.checkerOutput, std::nullopt);
     EXPECT_EQ(played.run.verifier.out, "");
 }
 
@@ -269,7 +331,8 @@ TEST_P(GuessUnder, AGigabyteLineIsRefusedAtOnce)
     EXPECT_EQ(played.run.contestant.err, "(write failed)\n< (end)\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, GuessUnder, testing::Values(System::Icpc, System::Cms),
+INSTANTIATE_TEST_SUITE_P(Systems, GuessUnder,
+                         testing::Values(System::Icpc, System::Cms, System::Ejudge),
                          [](const testing::TestParamInfo<System>& test) {
                              return Name(test.param);
                          });
@@ -278,15 +341,21 @@ INSTANTIATE_TEST_SUITE_P(Systems, GuessUnder, testing::Values(System::Icpc, Syst
 
 TEST(GuessJury, ABadInputIsAFail)
 {
-    Played icpc = PlayGuess(System::Icpc, "fixed 1001", Contestant({"say", "1"}));
-    const std::string message = "FAIL expected a number from 1 to 1000, found 1001";
-    EXPECT_EQ(icpc.run.verifier.exitCode, 1);
-    EXPECT_EQ(icpc.judgeError, message + " (in.txt)\n");
-    EXPECT_EQ(icpc.run.verifier.err, message + " (in.txt)\n");
-    Played cms = PlayGuess(System::Cms, "fixed 1001", Contestant({"say", "1"}));
-    EXPECT_EQ(cms.run.verifier.exitCode, 1);
-    EXPECT_EQ(cms.run.verifier.out, "");
-    EXPECT_EQ(cms.run.verifier.err, message + " (stdin)\n");
+    const std::pair<const char*, std::string> inputs[] = {
+        {"fixed 1001", "FAIL expected a number from 1 to 1000, found 1001"},
+        {"random 12x", "FAIL expected an integer seed, found 12x"},
+        {"adaptive -", "FAIL expected an integer seed, found -"},
+    };
+    for (const auto& [input, message] : inputs) {
+        Played icpc = PlayGuess(System::Icpc, input, Contestant({"say", "1"}));
+        EXPECT_EQ(icpc.run.verifier.exitCode, 1) << input;
+        EXPECT_EQ(icpc.judgeError, message + " (in.txt)\n");
+        EXPECT_EQ(icpc.run.verifier.err, message + " (in.txt)\n");
+        Played cms = PlayGuess(System::Cms, input, Contestant({"say", "1"}));
+        EXPECT_EQ(cms.run.verifier.exitCode, 1) << input;
+        EXPECT_EQ(cms.run.verifier.out, "");
+        EXPECT_EQ(cms.run.verifier.err, message + " (stdin)\n");
+    }
 }
 
 struct CommandLine {

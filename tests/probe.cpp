@@ -15,7 +15,12 @@
 //   abort               ends the process at once, as a testing system's kill does
 //   nextpass WORD       ReportNextPass(WORD, log)
 //   tell WORD           writes WORD and a line feed to toContestant
+//   score REAL          ReportScore(REAL, log)   points REAL   ReportPoints(REAL, log)
+//   multiplier          UseScoreMultiplier       message S     SetContestantMessage(rest of S)
+//   feedback            logs FeedbackDirectory()
+//   checker WORD        SetOutputForChecker(WORD and a line feed)
 //
+// REAL is a real number as ReadReal takes it, or nan, inf or -inf.
 // S is out, ans or in; a set is names joined by "+": blanks, none, all, end,
 // digits, lf, space. A script that runs out reports Accepted with the log.
 // Built once for each convention, which PROBE_CONVENTION names.
@@ -25,6 +30,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 
 using namespace quelvar;
@@ -79,6 +86,20 @@ unsigned char Code()
     return static_cast<unsigned char>(std::stoi(Word()));
 }
 
+double Real()
+{
+    std::string word = Word();
+    if (word == "nan")
+        return std::numeric_limits<double>::quiet_NaN();
+    if (word == "inf" || word == "-inf")
+        return word == "inf" ? std::numeric_limits<double>::infinity()
+                             : -std::numeric_limits<double>::infinity();
+    std::optional<double> value = ParseReal(word);
+    if (!value)
+        ReportVerdict(Fail, "probe: no real " + word);
+    return *value;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -128,8 +149,23 @@ int main(int argc, char* argv[])
             std::abort();
         } else if (command == "tell") {
             toContestant << Word() << '\n';
+        } else if (command == "checker") {
+            SetOutputForChecker(Word() + "\n");
         } else if (command == "nextpass") {
             ReportNextPass(Word(), log);
+        } else if (command == "score") {
+            ReportScore(Real(), log);
+        } else if (command == "points") {
+            ReportPoints(Real(), log);
+        } else if (command == "multiplier") {
+            UseScoreMultiplier();
+        } else if (command == "message") {
+            std::string text;
+            for (InStream& stream = Stream(); !stream.AtEnd();)
+                text += static_cast<char>(stream.Advance());
+            SetContestantMessage(text);
+        } else if (command == "feedback") {
+            log += "[" + std::string(FeedbackDirectory()) + "]";
         } else if (command == "verdict") {
             ReportVerdict(Code(), log);
         } else if (command == "report") {

@@ -213,7 +213,21 @@ INSTANTIATE_TEST_SUITE_P(
             FlagCase{"TooLong", tolerance, "1 2\n", "1 2\n\n3\n",
                      "wrong answer file too long: the output goes on after token 2 (line 3 in "
                      "the output)"},
-            FlagCase{"EndsAtByte26", {"space_change_sensitive"}, "1 2\n\x1A junk", "1 2\n", "ok 2"},
+            // The default validator reads a byte 26 as any other byte.
+            FlagCase{"Byte26IsAByte",
+                     {"space_change_sensitive"},
+                     "1 2\n\x1A junk",
+                     "1 2\n",
+                     "wrong answer file too short: the output ends before token 3 (line 2 in "
+                     "the answer)"},
+            FlagCase{
+                "VerticalTabAndFormFeedSeparate", {"case_sensitive"}, "1 2 3", "1\v2\f3", "ok 3"},
+            FlagCase{"SpacesTellTheVerticalTab",
+                     {"space_change_sensitive"},
+                     "1 2",
+                     "1\v2",
+                     "wrong answer the blanks after token 1 differ (line 1 in the output, line 1 "
+                     "in the answer): expected a space, found a vertical tab"},
             FlagCase{"NulIsAByte",
                      {"case_sensitive"},
                      std::string("a\0b", 3),

@@ -1,18 +1,19 @@
 // guess: the contestant guesses a secret number from 1 to 1000 in at most
 // 10 guesses, one integer on a line of its own each, and flushes; the
 // interactor answers each guess with "lower", "higher" or "correct" on a
-// line of its own, and after "correct" the contestant exits.
+// line of its own, and after "correct" the contestant exits: anything but
+// blanks that it writes after "correct" is a wrong answer.
 //
 // The test's input is one line: "fixed N" (the secret is N), "random S" (a
-// secret drawn by a generator seeded with S) or "adaptive S" (no secret is
-// fixed: each answer keeps as many numbers possible as it can, the larger
-// side, a tie broken by the generator seeded with S, and "correct" comes
-// only when the guess is the one number left; a binary search still needs
-// at most 10 guesses).
+// secret drawn by a generator seeded with S, any integer, reduced modulo
+// 2^64) or "adaptive S" (no secret is fixed: each answer keeps as many
+// numbers possible as it can, the larger side, a tie broken by the
+// generator seeded with S, and "correct" comes only when the guess is the
+// one number left; a binary search still needs at most 10 guesses).
 //
-// Built for the ICPC package format's interactive problems and for CMS's
-// communication tasks from this one source, with GUESS_CONVENTION naming
-// the convention.
+// Built for the ICPC package format's interactive problems, for CMS's
+// communication tasks and for ejudge's interactive problems from this one
+// source, with GUESS_CONVENTION naming the convention.
 #include <quelvar/quelvar.h>
 
 #include <charconv>
@@ -46,7 +47,7 @@ public:
         if (mode == "fixed") {
             secret.low_ = secret.high_ = static_cast<int>(ReadNumber(lowest, highest));
         } else if (mode == "random" || mode == "adaptive") {
-            secret.generator_.seed(ReadNumber(0, UINT64_MAX));
+            secret.generator_.seed(ReadSeed());
             if (mode == "random") {
                 // Not std::uniform_int_distribution, whose numbers differ
                 // between standard libraries: a test draws the same secret
@@ -94,6 +95,22 @@ private:
         return value;
     }
 
+    // Any integer: an optional minus sign and digits, as many as it has,
+    // taken modulo 2^64, so that a negative seed is its two's complement.
+    static std::uint64_t ReadSeed()
+    {
+        std::string token = inputStream.ReadToken(Blanks, Blanks);
+        bool negative = !token.empty() && token[0] == '-';
+        std::size_t first = negative ? 1 : 0;
+        if (token.size() == first ||
+            token.find_first_not_of("0123456789", first) != std::string::npos)
+            inputStream.Report(Fail, "expected an integer seed, found " + token);
+        std::uint64_t seed = 0;
+        for (std::size_t i = first; i < token.size(); ++i)
+            seed = seed * 10 + static_cast<std::uint64_t>(token[i] - '0');
+        return negative ? 0 - seed : seed;
+    }
+
     int low_ = lowest;
     int high_ = highest;
     std::mt19937_64 generator_;
@@ -121,7 +138,8 @@ int ReadGuess(int number)
     if (outputStream.Current() == '\r')
         line += static_cast<char>(outputStream.Advance());
     unsigned char next = outputStream.Current();
-    bool ends = next == '\n' || next == EndMarker;
+    // A byte 26 from the contestant is a byte like any other here.
+    bool ends = next == '\n' || outputStream.AtEnd();
     int value = 0;
     std::from_chars(line.data(), line.data() + line.size(), value);
     if (!ends || value < lowest || value > highest || line[0] == '0') {
@@ -152,10 +170,16 @@ int main(int argc, char* argv[])
         int guess = ReadGuess(number);
         Reply reply = secret.Answer(guess);
         if (reply == Reply::Correct) {
-            // ReportVerdict sends it: the contestant reads it and exits,
-            // and nothing of theirs is waited for.
+            // The last message: the contestant sees the end of the
+            // interactor's output, and then its own output must end. A
+            // contestant that crashes or loops after it is told so by the
+            // testing system, which sees how it ended.
             toContestant << "correct\n";
-            ReportVerdict(Accepted, "found " + std::to_string(guess) + " in " + Guesses(number));
+            toContestant.Close();
+            std::string found = "found " + std::to_string(guess) + " in " + Guesses(number);
+            if (!outputStream.AtEndAfterBlanks())
+                ReportVerdict(WrongAnswer, found + ", then more output");
+            ReportVerdict(Accepted, found);
         }
         toContestant << (reply == Reply::Lower ? "lower\n" : "higher\n");
         toContestant.Flush();

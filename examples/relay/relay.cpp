@@ -50,8 +50,9 @@ std::string ReadLineOf(const CharSet& allowed, std::size_t longest, const std::s
     while (line.size() < longest && allowed.Contains(outputStream.Current()))
         line += static_cast<char>(outputStream.Advance());
     unsigned char next = outputStream.Current();
-    if (line.empty() || (next != '\n' && next != EndMarker)) {
-        if (next != EndMarker)
+    bool ended = outputStream.AtEnd();
+    if (line.empty() || (next != '\n' && !ended)) {
+        if (!ended)
             line += static_cast<char>(next);
         ReportVerdict(WrongAnswer, "expected " + what + " on a line, found \"" + line + "\"");
     }

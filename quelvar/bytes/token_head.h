@@ -1,5 +1,5 @@
-// The head of a token as a message shows it, gathered a piece at a time
-// while the token is read, so that a token of any length costs a few bytes.
+// The head of a token or of a line as a message shows it, gathered a piece
+// at a time while it is read, so that one of any length costs a few bytes.
 #ifndef QUELVAR_TOKEN_HEAD_H
 #define QUELVAR_TOKEN_HEAD_H
 
@@ -11,9 +11,9 @@
 
 namespace quelvar {
 
-// A token's first 20 bytes, and "..." when there are more. The rest is
-// never held.
-class TokenHead {
+// The first `shown` bytes of what is added, and "..." when there are more.
+// The rest is never held.
+template <std::size_t shown> class BoundedHead {
 public:
     void Add(std::string_view bytes)
     {
@@ -22,6 +22,7 @@ public:
             std::memcpy(bytes_ + size_, bytes.data(), taken);
         size_ += taken;
     }
+    void Clear() { size_ = 0; }
     bool Full() const { return size_ == sizeof bytes_; }
     std::string Shown() const
     {
@@ -31,11 +32,13 @@ public:
     }
 
 private:
-    static constexpr std::size_t shown = 20;
     // One more than is shown, to tell whether there are more.
     char bytes_[shown + 1] = {};
     std::size_t size_ = 0;
 };
+
+// A token's first 20 bytes.
+using TokenHead = BoundedHead<20>;
 
 }  // namespace quelvar
 

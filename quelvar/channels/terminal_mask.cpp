@@ -2,6 +2,8 @@
 // control codes as "?".
 #include "channels/terminal_mask.h"
 
+#include "channels/utf8_lead.h"
+
 namespace quelvar {
 
 namespace {
@@ -52,20 +54,19 @@ std::size_t TerminalMask::Finish(char* shown)
     return static_cast<std::size_t>(ShowBrokenSequence(shown) - shown);
 }
 
-// A byte met outside a sequence: shown, or held as the lead of one. The
-// ranges of the second byte leave out overlong forms (E0, F0), surrogates
-// (ED) and code points above U+10FFFF (F4); C0, C1 and F5 to FF lead none.
+// A byte met outside a sequence: shown, or held as the lead of one.
 char* TerminalMask::ShowOrHoldLead(unsigned char byte, char* shown)
 {
-    if (byte < 0xC2 || byte > 0xF4) {
+    Utf8Lead lead = Utf8LeadOf(byte);
+    if (lead.following == 0) {
         *shown++ = ShownOutsideSequence(byte);
         return shown;
     }
     held_[0] = byte;
     heldCount_ = 1;
-    missing_ = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
-    low_ = byte == 0xE0 ? 0xA0 : byte == 0xF0 ? 0x90 : 0x80;
-    high_ = byte == 0xED ? 0x9F : byte == 0xF4 ? 0x8F : 0xBF;
+    missing_ = lead.following;
+    low_ = lead.low;
+    high_ = lead.high;
     return shown;
 }
 

@@ -2,11 +2,16 @@
 // the contestant and one for the administrators on standard error.
 #include "conventions/cms.h"
 
+#include "channels/cms_contestant_line.h"
 #include "channels/comment_pieces.h"
+#include "core/contestant_message.h"
+#include "core/score.h"
 #include "platform/platform.h"
 #include "streams/streams.h"
 #include <quelvar/quelvar.h>
 
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace quelvar {
@@ -91,6 +96,21 @@ private:
     bool cut_ = false;
 };
 
+// An Accepted without a score is worth the whole test.
+double ScoreOf(const std::optional<Score>& score)
+{
+    return score ? score->value : 1.0;
+}
+
+std::string ContestantLine(double score)
+{
+    if (const std::optional<std::string>& message = ContestantMessage())
+        return CmsContestantLine(*message);
+    return score == 1.0   ? "translate:success"
+           : score == 0.0 ? "translate:wrong"
+                          : "translate:partial";
+}
+
 void ReadCommandLine(const std::vector<std::string>& args)
 {
     if (args.size() < 3)
@@ -124,15 +144,16 @@ int TellCms(unsigned char code, std::string_view verdictText,
     if (const InStream* unread =
             WriteCommentBlocks(comment, [&admin](std::string_view bytes) { admin.Feed(bytes); }))
         ReportUnreadable(*unread);
+    double score = accepted ? ScoreOf(ToldScore()) : 0.0;
     // CMS takes whatever reached standard output for the score: a score
     // that did not get there whole is no verdict.
-    if (!platform::WriteStandardOutput(accepted ? "1.0\n" : "0.0\n"))
+    if (!platform::WriteStandardOutput(ScoreDecimal(score) + "\n"))
         ReportVerdict(Fail, "Can not write the score to standard output");
-    // The contestant sees the first line, CMS's own words for the outcome:
-    // nothing of the jury's answer reaches them.
-    bool told =
-        platform::WriteStandardError(accepted ? "translate:success\n" : "translate:wrong\n") &&
-        platform::WriteStandardError("ADMIN_MESSAGE: " + admin.Finish() + "\n");
+    // The contestant sees the first line: the verifier's own message, or
+    // CMS's words for the outcome, so that nothing of the jury's answer
+    // reaches them unasked.
+    bool told = platform::WriteStandardError(ContestantLine(score) + "\n") &&
+                platform::WriteStandardError("ADMIN_MESSAGE: " + admin.Finish() + "\n");
     if (!told)
         ReportVerdict(Fail, "Can not write the messages to standard error");
     return verdictCode;
@@ -149,11 +170,13 @@ extern const ConventionRules cmsConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/true,
+    ContentEnd::AtEndOfFile,
     ReadCommandLine,
     OpenStreams,
     TellCms,
     TellCmsOutOfMemory,
     /*writeNextPass=*/nullptr,
+    PartialResults::Fractions,
 };
 
 }  // namespace quelvar

@@ -49,11 +49,13 @@ extern const ConventionRules cmsCommunicationConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/false,
+    ContentEnd::AtEndOfFile,
     ReadCommandLine,
     OpenStreams,
     TellCms,
     TellCmsOutOfMemory,
     /*writeNextPass=*/nullptr,
+    PartialResults::Fractions,
 };
 
 }  // namespace quelvar

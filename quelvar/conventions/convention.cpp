@@ -11,8 +11,12 @@ namespace {
 
 // Every convention the library speaks; a new one is one more line.
 const ConventionRules* const everyConvention[] = {
-    &quelvarConvention,          &icpcConvention, &cmsConvention, &icpcInteractiveConvention,
+    &quelvarConvention,
+    &icpcConvention,
+    &cmsConvention,
+    &icpcInteractiveConvention,
     &cmsCommunicationConvention,
+    &ejudgeInteractiveConvention,
 };
 
 Convention chosenConvention = Convention::Quelvar;

@@ -14,6 +14,15 @@
 
 namespace quelvar {
 
+// What partial results a convention can tell.
+enum class PartialResults : unsigned char {
+    None,       // accepted or not, nothing between
+    Fractions,  // a fraction of the test's value
+    // Points, and a fraction only once the verifier has said, with
+    // UseScoreMultiplier, that the testing system reads it.
+    PointsOrMultiplier,
+};
+
 struct ConventionRules {
     // Its name in the public header.
     Convention name;
@@ -35,6 +44,11 @@ struct ConventionRules {
     // interaction: the output ends only when the contestant's program
     // exits, and the interactor decides when the contestant is done.
     bool acceptedReadsToEnd;
+
+    // Where the content of its streams ends: at the first byte 26 under
+    // ours alone; the other systems' own comparators read a byte 26 as any
+    // other byte, and a verifier built for them must read the same tokens.
+    ContentEnd contentEnd;
 
     // Checks the command line (the arguments after the program name), a bad
     // one ends the run with Fail; records the settings and the names of the
@@ -63,6 +77,11 @@ struct ConventionRules {
     // runs a single pass. A verdict other than Accepted told afterwards
     // takes the input back: a rejected pass leaves no next one.
     void (*writeNextPass)(std::string_view nextInput);
+
+    // What an accepted verdict may carry besides: ReportScore and
+    // ReportPoints are a Fail where the convention cannot tell theirs. The
+    // score, and the contestant's message, are for tell to read.
+    PartialResults partialResults;
 };
 
 // Every convention's table, each in a file of its own.
@@ -71,6 +90,7 @@ extern const ConventionRules icpcConvention;
 extern const ConventionRules cmsConvention;
 extern const ConventionRules icpcInteractiveConvention;
 extern const ConventionRules cmsCommunicationConvention;
+extern const ConventionRules ejudgeInteractiveConvention;
 
 // The table of `chosen`.
 const ConventionRules& RulesOf(Convention chosen);

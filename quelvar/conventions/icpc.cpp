@@ -5,6 +5,8 @@
 
 #include "channels/comment_pieces.h"
 #include "channels/written_file.h"
+#include "core/contestant_message.h"
+#include "core/score.h"
 #include "platform/platform.h"
 #include "streams/streams.h"
 #include <quelvar/quelvar.h>
@@ -23,9 +25,16 @@ constexpr int failCode = 1;
 std::string feedbackDirectory;
 WrittenFile judgeMessage;
 WrittenFile judgeError;
-// The input of the next pass, and whether this run has written it.
+// What only an accepted run leaves: the input of the next pass and a
+// score, each with whether this run has written it.
 WrittenFile nextPass;
 bool nextPassWritten = false;
+WrittenFile scoreFile;
+WrittenFile multiplierFile;
+const WrittenFile* scoreWritten = nullptr;
+// The message for the team, which a rejection carries too.
+WrittenFile teamMessage;
+bool teamMessageWritten = false;
 
 // Writes the verdict text, the comment and a line feed in place of the
 // feedback file. False when it is refused or cannot be written whole;
@@ -44,7 +53,62 @@ bool WriteFeedback(WrittenFile& file, std::string_view verdictText,
         unread);
 }
 
+// Writes `text` in place of the file, with the line feed that ends a text
+// file's last line added when it has none.
+bool WriteText(WrittenFile& file, std::string_view text)
+{
+    const InStream* unread = nullptr;
+    return file.Write(
+        [text](const ContentSink& sink) {
+            if (sink(text) && (text.empty() || text.back() != '\n'))
+                sink("\n");
+            return static_cast<const InStream*>(nullptr);
+        },
+        unread);
+}
+
+// The score of an Accepted in the file that its kind names: score.txt for
+// points, score_multiplier.txt for a fraction. True when there is none.
+bool WriteScore()
+{
+    const std::optional<Score>& score = ToldScore();
+    if (!score)
+        return true;
+    WrittenFile& file = score->kind == Score::Kind::Points ? scoreFile : multiplierFile;
+    if (!WriteText(file, ScoreDecimal(score->value)))
+        return false;
+    scoreWritten = &file;
+    return true;
+}
+
+bool WriteTeamMessage()
+{
+    const std::optional<std::string>& message = ContestantMessage();
+    if (!message)
+        return true;
+    teamMessageWritten = WriteText(teamMessage, *message);
+    return teamMessageWritten;
+}
+
+// Takes back what this run wrote for a verdict that is not the one told:
+// a next pass or a score for no accepted run, anything but the judge
+// error for a Fail.
+void WithdrawFor(unsigned char code)
+{
+    if (code != Accepted && nextPassWritten)
+        nextPass.Withdraw();
+    if (code != Accepted && scoreWritten != nullptr)
+        scoreWritten->Withdraw();
+    if (code == Fail && teamMessageWritten)
+        teamMessage.Withdraw();
+}
+
 }  // namespace
+
+std::string_view FeedbackDirectory()
+{
+    return feedbackDirectory;
+}
 
 void ReadIcpcCommandLine(const std::vector<std::string>& args)
 {
@@ -63,8 +127,14 @@ void ReadIcpcCommandLine(const std::vector<std::string>& args)
                                Earlier::Extended);
     judgeError = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgeerror.txt"));
     nextPass = WrittenFile(platform::PathInDirectory(feedbackDirectory, "nextpass.in"));
-    judgeError.ClearStale();
-    nextPass.ClearStale();
+    scoreFile = WrittenFile(platform::PathInDirectory(feedbackDirectory, "score.txt"));
+    multiplierFile =
+        WrittenFile(platform::PathInDirectory(feedbackDirectory, "score_multiplier.txt"));
+    teamMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "teammessage.txt"));
+    // A score or a message to the team is this pass's alone.
+    for (const WrittenFile* file :
+         {&judgeError, &nextPass, &scoreFile, &multiplierFile, &teamMessage})
+        file->ClearStale();
 }
 
 void OpenIcpcStreams(const std::vector<std::string>& args)
@@ -79,9 +149,9 @@ void OpenIcpcStreams(const std::vector<std::string>& args)
 int TellIcpc(unsigned char code, std::string_view verdictText,
              const std::vector<CommentPiece>& comment)
 {
-    // The testing system would run a next pass for no accepted one.
-    if (code != Accepted && nextPassWritten)
-        nextPass.Withdraw();
+    // The testing system would run a next pass, or score, for no accepted
+    // run, and take a score on a rejection for a judge error.
+    WithdrawFor(code);
     if (code == Fail) {
         // Standard error first: it is there even when the directory is not.
         WriteFailToStandardError(verdictText, comment);
@@ -91,8 +161,12 @@ int TellIcpc(unsigned char code, std::string_view verdictText,
         return failCode;
     }
     // An accepted run whose verdict cannot be recorded is no accepted run.
+    // The score is read only with an Accepted; the judges' message comes
+    // last, so that a Fail for any of the three takes back the others.
     const InStream* unread = nullptr;
-    if (!WriteFeedback(judgeMessage, verdictText, comment, unread)) {
+    bool written = (code != Accepted || WriteScore()) && WriteTeamMessage() &&
+                   WriteFeedback(judgeMessage, verdictText, comment, unread);
+    if (!written) {
         // A file cut short since the comparison: its read error is the verdict.
         if (unread != nullptr)
             ReportUnreadable(*unread);
@@ -109,16 +183,8 @@ int TellIcpcOutOfMemory(std::string_view verdictText, std::string_view message)
 void WriteIcpcNextPass(std::string_view nextInput)
 {
     // Not a feedback file for people: the input whole, never cut to a
-    // bound, and with the line feed that ends a text file's last line.
-    const InStream* unread = nullptr;
-    bool written = nextPass.Write(
-        [nextInput](const ContentSink& sink) {
-            if (sink(nextInput) && (nextInput.empty() || nextInput.back() != '\n'))
-                sink("\n");
-            return static_cast<const InStream*>(nullptr);
-        },
-        unread);
-    if (!written)
+    // bound.
+    if (!WriteText(nextPass, nextInput))
         ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
     nextPassWritten = true;
 }
@@ -129,11 +195,13 @@ extern const ConventionRules icpcConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/true,
+    ContentEnd::AtEndOfFile,
     ReadIcpcCommandLine,
     OpenIcpcStreams,
     TellIcpc,
     TellIcpcOutOfMemory,
     WriteIcpcNextPass,
+    PartialResults::PointsOrMultiplier,
 };
 
 }  // namespace quelvar

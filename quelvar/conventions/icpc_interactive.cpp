@@ -30,11 +30,13 @@ extern const ConventionRules icpcInteractiveConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/false,
+    ContentEnd::AtEndOfFile,
     ReadIcpcCommandLine,
     OpenStreams,
     TellIcpc,
     TellIcpcOutOfMemory,
     WriteIcpcNextPass,
+    PartialResults::PointsOrMultiplier,
 };
 
 }  // namespace quelvar

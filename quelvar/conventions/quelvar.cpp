@@ -118,11 +118,13 @@ extern const ConventionRules quelvarConvention = {
     /*consoleForPeople=*/true,
     /*boundsComment=*/false,
     /*acceptedReadsToEnd=*/true,
+    ContentEnd::AtFirstByte26,
     ReadCommandLine,
     OpenStreams,
     Tell,
     TellOutOfMemory,
     /*writeNextPass=*/nullptr,
+    PartialResults::None,
 };
 
 }  // namespace quelvar

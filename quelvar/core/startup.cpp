@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 
 namespace quelvar {
 
@@ -54,6 +55,8 @@ void StartUp(int argc, char* argv[], Convention chosen, const std::function<void
     rules.readCommandLine(args);
     if (checkArguments)
         checkArguments();
+    for (InStream* stream : {&inputStream, &outputStream, &answerStream})
+        stream->SetContentEnd(rules.contentEnd);
     rules.openStreams(args);
 }
 

@@ -5,6 +5,7 @@
 #include "channels/bounded_comment.h"
 #include "channels/comment_pieces.h"
 #include "conventions/convention.h"
+#include "core/contestant_message.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
 #include "streams/streams.h"
@@ -68,6 +69,10 @@ void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
         ReportVerdict(ExtraOutput, comment);
     if (code > ExtraOutput)
         ReportVerdict(Fail, "What is the code ??? ");
+    // Extra output is the library's verdict, told with its own comment: a
+    // message the verifier wrote the contestant for another would mislead.
+    if (code == ExtraOutput)
+        DropContestantMessage();
 
     const std::vector<CommentPiece> extraOutput{CommentPiece(extraOutputComment)};
     const std::vector<CommentPiece>& written = code == ExtraOutput ? extraOutput : comment;

@@ -58,6 +58,7 @@ void InStream::Open(const std::string& name, StreamRole role)
     name_ = name;
     role_ = role;
     current_ = EndMarker;
+    ended_ = true;
     platform::OpenFailure failure;
     file_ = platform::OpenForReading(name, failure);
     if (file_ == platform::noFile) {
@@ -81,6 +82,7 @@ void InStream::OpenStandardInput(const std::string& name, StreamRole role)
     name_ = name;
     role_ = role;
     current_ = EndMarker;
+    ended_ = true;
     file_ = platform::StandardInput();
     if (file_ == platform::noFile)
         Report(Fail, "Standard input is not open");
@@ -115,6 +117,7 @@ void InStream::Begin()
 void InStream::Refill()
 {
     current_ = EndMarker;
+    ended_ = true;
     pending_ = false;
     if (finished_)
         return;
@@ -132,8 +135,12 @@ void InStream::Refill()
     filled_ = static_cast<std::size_t>(count);
     const unsigned char* start = buffer_.get();
     const unsigned char* stop = start + count;
-    // The content ends at the first byte 26; nothing after it is delivered.
-    if (const void* marker = std::memchr(start, EndMarker, static_cast<std::size_t>(count))) {
+    // Where the convention says so, the content ends at the first byte 26;
+    // nothing after it is delivered.
+    const void* marker = contentEnd_ == ContentEnd::AtFirstByte26
+                             ? std::memchr(start, EndMarker, static_cast<std::size_t>(count))
+                             : nullptr;
+    if (marker != nullptr) {
         stop = static_cast<const unsigned char*>(marker);
         finished_ = true;
     }
@@ -144,6 +151,7 @@ void InStream::Refill()
         return;
     }
     current_ = *start;
+    ended_ = false;
     next_ = start + 1;
     end_ = stop;
 }
@@ -171,7 +179,7 @@ unsigned char InStream::Arrive() const
 unsigned char InStream::Advance()
 {
     unsigned char result = Current();
-    if (result != EndMarker)
+    if (!ended_)
         LoadNext();
     return result;
 }
@@ -226,7 +234,7 @@ std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
 std::uint64_t InStream::Position() const
 {
     // A character yet to arrive lies just past the buffer.
-    const unsigned char* at = pending_ || current_ == EndMarker ? end_ : next_ - 1;
+    const unsigned char* at = pending_ || ended_ ? end_ : next_ - 1;
     return bufferStart_ + static_cast<std::uint64_t>(at - buffer_.get());
 }
 
@@ -282,8 +290,10 @@ void InStream::Close()
         files.erase(entry);
     QUELVAR_SYSTEM(Close)(file_);
     file_ = platform::noFile;
-    if (pending_)
+    if (pending_) {
         current_ = EndMarker;
+        ended_ = true;
+    }
     pending_ = false;
 }
 

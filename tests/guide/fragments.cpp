@@ -16,10 +16,17 @@ void CompareTitle();
 [[noreturn]] void AcceptWhateverFollows(const std::string& comment);
 std::uint64_t CountLineFeeds(InStream& stream);
 void CheckTokenLength(std::uint64_t length);
+[[noreturn]] void ReportReached(double fraction, bool multiplier, const std::string& comment);
+std::int64_t ReadPass();
+[[noreturn]] void EndPass(std::int64_t pass, const std::string& state, double points);
+
+#ifndef FRAGMENTS_CONVENTION
+#define FRAGMENTS_CONVENTION Quelvar
+#endif
 
 int main(int argc, char* argv[])
 {
-    StartUp(argc, argv);
+    StartUp(argc, argv, Convention::FRAGMENTS_CONVENTION);
     std::string piece = inputStream.ReadToken(Blanks, Blanks);
     if (piece == "yes-no")
         ReportVerdict(Accepted, ReadYesNo(outputStream) ? "yes" : "no");
@@ -64,6 +71,22 @@ int main(int argc, char* argv[])
     if (piece == "length") {
         CheckTokenLength(std::stoull(inputStream.ReadToken(Blanks, Blanks)));
         ReportVerdict(Accepted, "length");
+    }
+    if (piece == "reached") {
+        double fraction = inputStream.ReadReal(0, 1, "the fraction");
+        bool multiplier = inputStream.ReadToken(Blanks, Blanks) == "multiplier";
+        if (multiplier)
+            UseScoreMultiplier();
+        ReportReached(fraction, multiplier, "reached");
+    }
+    if (piece == "pass") {
+        // The pass on its line, then the state for the next: the rest.
+        std::int64_t pass = ReadPass();
+        inputStream.ReadLine();
+        std::string state;
+        while (!inputStream.AtEnd())
+            state += static_cast<char>(inputStream.Advance());
+        EndPass(pass, state, 7);
     }
     if (piece == "count")
         ReportVerdict(Accepted, std::to_string(CountLineFeeds(outputStream)));

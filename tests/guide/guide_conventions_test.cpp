@@ -6,6 +6,8 @@
 #include <string>
 #include <sys/stat.h>
 
+using namespace std::string_literals;
+
 namespace {
 
 struct Case {
@@ -79,6 +81,48 @@ TEST(GuideEverywhere, ExtraArgumentsAreRefused)
         EXPECT_EQ(run.out, "") << output;
         EXPECT_EQ(run.err, "FAIL Unexpected extra argument: float_tolerance\n") << output;
     }
+}
+
+// The guide's pieces on scores and passes, under the ICPC format: what each
+// leaves in the feedback directory.
+TEST(GuideScores, IcpcPointsMultiplierAndPasses)
+{
+    const struct {
+        const char* script;
+        const char* file;  // the score or next input, by name
+        std::string bytes;
+        std::string judgeMessage;
+    } cases[] = {
+        {"reached 0.5 points", "score.txt", "50.0\n", "ok reached\n"},
+        {"reached 0.5 multiplier", "score_multiplier.txt", "0.5\n", "ok reached\n"},
+        {"pass pass 1\n7\n", "nextpass.in", "pass 2\n7\n", "ok pass 1\n"},
+        {"pass pass 3\n", "score.txt", "7.0\n", "ok pass 3\n"},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", c.script);
+        scratch.Write("ans.txt", "");
+        std::string out = scratch.Write("out.txt", "");
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        harness::Run run = harness::RunProgram(FRAGMENTS_ICPC, {"in.txt", "ans.txt", "feedback"},
+                                               scratch.Dir(), {harness::Stdin::FromPath, out});
+        EXPECT_EQ(run.exitCode, 42) << c.script;
+        EXPECT_EQ(scratch.Read("feedback/"s + c.file), c.bytes) << c.script;
+        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), c.judgeMessage) << c.script;
+    }
+}
+
+TEST(GuideScores, CmsTakesTheFraction)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "reached 0.5 points");
+    scratch.Write("ans.txt", "");
+    scratch.Write("out.txt", "");
+    harness::Run run = harness::RunProgram(FRAGMENTS_CMS, {"in.txt", "ans.txt", "out.txt"},
+                                           scratch.Dir(), harness::Stdin{});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "0.5\n");
+    EXPECT_EQ(run.err, "translate:partial\nADMIN_MESSAGE: ok reached\n");
 }
 
 }  // namespace

@@ -79,6 +79,17 @@ enum class Convention : unsigned char {
     // toContestant to the second, the input on standard input and no answer;
     // the verdict as under Cms.
     CmsCommunication,
+    // interactor INPUT OUTPUT [ANSWER] [PROCESS_ID], as ejudge runs the
+    // interactor of an interactive problem: the contestant's output on
+    // standard input, read on demand, and toContestant on standard output.
+    // ANSWER is passed when the problem has answer files; an argument of
+    // digits alone is the contestant's process id, which some of ejudge's
+    // modes add, and is not read. Exit code 0 accepted (ejudge then runs the
+    // problem's checker on the file OUTPUT, see SetOutputForChecker), 1
+    // wrong answer, 2 wrong output format, 3 Fail; the verdict line on
+    // standard error, ejudge's log for the judges. A missing input or answer
+    // is Fail.
+    EjudgeInteractive,
 };
 
 // The first statement of a verifier's main: checks the command line of the
@@ -103,9 +114,13 @@ void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar,
 // Chosen by StartUp; Quelvar before it.
 extern const Convention& convention;
 // The arguments after the fixed ones, under Icpc, Cms and IcpcInteractive
-// (the problem's validator flags); always empty under Quelvar and
-// CmsCommunication.
+// (the problem's validator flags); always empty under Quelvar,
+// CmsCommunication and EjudgeInteractive.
 extern const std::vector<std::string>& extraArguments;
+// The feedback directory as the command line names it, under Icpc and
+// IcpcInteractive, where files of the verifier's own persist from pass to
+// pass; empty under every other convention.
+std::string_view FeedbackDirectory();
 // Argument 4; empty when the console carries the verdict (and when a result
 // file could not be written, so that the console tells that Fail).
 extern const std::string& resultFileName;
@@ -199,6 +214,45 @@ struct CommentPiece {
 // other conventions, and when the file cannot be written.
 [[noreturn]] void ReportNextPass(std::string_view nextInput, const std::string& comment);
 
+// Ends the run accepted with `fraction` of the test's value, from 0 to 1
+// (anything else, NaN included, is the verifier's own fault: Fail). Under
+// Cms and CmsCommunication it is the score on standard output; under Icpc
+// and IcpcInteractive it is written as score_multiplier.txt, and only after
+// UseScoreMultiplier (without it, Fail: give points with ReportPoints).
+// Fail under every other convention, which has no partial result. An output
+// that holds more than blanks after what was read is ExtraOutput, as for
+// any Accepted, and scores nothing.
+[[noreturn]] void ReportScore(double fraction, const std::string& comment);
+
+// Ends the run accepted with `points`, a finite number of 0 or more (else
+// Fail): under Icpc and IcpcInteractive written as score.txt. Fail under
+// every other convention: CMS takes fractions, ours has no partial result.
+[[noreturn]] void ReportPoints(double points, const std::string& comment);
+
+// Lets ReportScore write score_multiplier.txt under the ICPC conventions,
+// for a testing system that reads it. One that reads only score.txt gives a
+// test with neither file its full value, so a fraction written there unasked
+// would silently score in full. Does nothing under the other conventions.
+void UseScoreMultiplier();
+
+// A message for the contestant, told with the verdict unless that is a Fail
+// or ExtraOutput: teammessage.txt under Icpc and IcpcInteractive (a line
+// feed added when it ends in none), the first line of standard error under
+// Cms and CmsCommunication in place of CMS's own text (made one line that
+// CMS takes: line feeds become spaces; invalid UTF-8, control characters
+// and U+007F to U+00BF each become "?", as does the colon of a leading
+// "translate:"). Ignored under ours. The last call counts; a text longer
+// than 64 KiB is cut there with "...".
+void SetContestantMessage(std::string_view text);
+
+// Under EjudgeInteractive, what the file OUTPUT holds after an accepted run,
+// for the problem's checker to read: `content`, as it is, in place of the
+// verdict line ("ok ", the comment and a line feed) that OUTPUT holds
+// otherwise, and after every other verdict. Written when the verdict is
+// told, whole or not at all; an accepted run whose OUTPUT cannot be written
+// is Fail. Ignored under the other conventions, which have no such file.
+void SetOutputForChecker(std::string content);
+
 // ---- Reading ----------------------------------------------------------------
 
 // A set of byte values, tested with one table lookup.
@@ -236,9 +290,20 @@ private:
 // The four blanks that separate tokens: tab, line feed, carriage return, space.
 inline constexpr CharSet Blanks{std::string_view("\t\n\r ")};
 
-// The current character of a stream whose content is exhausted. A file's
-// content also ends at its first byte 26, so a stream never delivers it.
+// The current character of a stream whose content is exhausted. Under our
+// convention a file's content also ends at its first byte 26, so a stream
+// never delivers one; where a byte 26 is content (ContentEnd), AtEnd tells
+// it from the end.
 inline constexpr unsigned char EndMarker = 26;
+
+// Where a stream's content ends. StartUp sets it on the three streams from
+// the convention: at the first byte 26 (Ctrl-Z) under ours, only at the end
+// of the file under every other, whose testing systems read a byte 26 as
+// any other byte.
+enum class ContentEnd : unsigned char {
+    AtFirstByte26,
+    AtEndOfFile,
+};
 
 // Where a token stands in its stream, for messages: its line and its number
 // among the stream's tokens, both counted from 1.
@@ -291,6 +356,10 @@ public:
     // for the contestant's stream of an interaction.
     void ReadOnDemand() { onDemand_ = true; }
 
+    // Where the content ends from the next Open on; AtFirstByte26 until set.
+    void SetContentEnd(ContentEnd end) { contentEnd_ = end; }
+    ContentEnd WhereContentEnds() const { return contentEnd_; }
+
     // Fail ("File not found " + name) when the stream holds no file: for a
     // jury file that must be there rather than read as empty.
     void RequireFile() const;
@@ -322,7 +391,9 @@ public:
     // Skips bytes of `skipSet`, then returns the bytes up to the first byte of
     // `stopSet`, which stays the current character. Reaching the end before a
     // token starts is reported ("Unexpected end-of-file") unless EndMarker is
-    // in `stopSet`, in which case the token may be empty.
+    // in `stopSet`, in which case the token may be empty. A byte 26 of the
+    // content (ContentEnd::AtEndOfFile) is a byte like any other: it stops
+    // the token when `stopSet` holds EndMarker.
     std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
 
     // Reads a token as ReadToken does, but gives it as a comment piece. When
@@ -333,7 +404,8 @@ public:
 
     // -- Bytes one at a time.
 
-    // The current character; EndMarker at the end.
+    // The current character; EndMarker at the end, and at a byte 26 of the
+    // content under ContentEnd::AtEndOfFile.
     unsigned char Current() const { return pending_ ? Arrive() : current_; }
 
     // Returns the current character and moves to the next. At the end it
@@ -341,7 +413,7 @@ public:
     unsigned char Advance();
 
     // True when the content is exhausted.
-    bool AtEnd() const { return Current() == EndMarker; }
+    bool AtEnd() const { return Current() == EndMarker && ended_; }
 
     // Advances while the current character is in `set`; stops at the end.
     void SkipChars(const CharSet& set);
@@ -378,8 +450,8 @@ public:
 
     // -- Scanning in bulk.
 
-    // The current character and the bytes buffered behind it, never a 26;
-    // empty exactly at the end.
+    // The current character and the bytes buffered behind it, never a 26
+    // under ContentEnd::AtFirstByte26; empty exactly at the end.
     std::string_view Peek() const;
 
     // Moves past the first `count` bytes of Peek(), which must hold them;
@@ -412,12 +484,15 @@ private:
     StreamRole role_ = InputFile;
 
     // Bytes [next_, end_) of the buffer follow the current character, which
-    // is next_[-1] while the stream is not at its end; none of them is a 26.
-    // finished_ is set once the file has shown the end of its content.
+    // is next_[-1] while the stream is not at its end (ended_ false); none
+    // of them is a 26 where a 26 ends the content. finished_ is set once
+    // the file has shown the end of its content.
     std::unique_ptr<unsigned char[]> buffer_;
     const unsigned char* next_ = nullptr;
     const unsigned char* end_ = nullptr;
+    bool ended_ = true;
     bool finished_ = true;
+    ContentEnd contentEnd_ = ContentEnd::AtFirstByte26;
     // Reading on demand, the buffer is not refilled when its last byte has
     // been passed: pending_ tells that the current character has yet to
     // arrive, and no byte is current until then.
