@@ -160,6 +160,8 @@ extern const ConventionRules ejudgeInteractiveConvention = {
     /*consoleForPeople=*/false,
     /*boundsComment=*/true,
     /*acceptedReadsToEnd=*/false,
+    // ejudge's own checkers read a byte 26 as any other byte.
+    ContentEnd::AtEndOfFile,
     ReadCommandLine,
     OpenStreams,
     Tell,
