@@ -184,4 +184,16 @@ TEST(Seam, AStretchCutShortIsTheFailOfItsStream)
     harness::SetEnvironment("QUELVAR_TEST_READ_AGAIN_ERROR", "");
 }
 
+// The Fail that replaces a record cut short goes to the result file too;
+// when that file cannot take it either, the console tells why it holds none.
+TEST(Seam, AResultFileThatRefusesTheFailOfACutStretchLeavesItToTheConsole)
+{
+    harness::SetEnvironment("QUELVAR_TEST_READ_AGAIN_ERROR", "1:out.txt");
+    harness::SetEnvironment("QUELVAR_TEST_WRITE_ERROR", "write:res.txt");
+    ExpectRun({"both", SEAM_COMPARE, "", "1 2 x4", "1 2 x3", Result::File, "",
+               "{beep}{12}FAIL {7}{7}Can not write to Result file {7}\r\n", std::nullopt, 3});
+    harness::SetEnvironment("QUELVAR_TEST_WRITE_ERROR", "");
+    harness::SetEnvironment("QUELVAR_TEST_READ_AGAIN_ERROR", "");
+}
+
 }  // namespace

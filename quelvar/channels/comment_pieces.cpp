@@ -15,6 +15,14 @@ namespace {
 // default: large enough for few system calls, small beside any memory limit.
 constexpr std::size_t blockSize = 64 * 1024;
 
+const InStream* cutStretch = nullptr;
+
+bool HasStretch(const std::vector<CommentPiece>& comment)
+{
+    return std::any_of(comment.begin(), comment.end(),
+                       [](const CommentPiece& piece) { return piece.stream != nullptr; });
+}
+
 }  // namespace
 
 void UpperAsciiBytes(char* bytes, std::size_t size)
@@ -26,13 +34,25 @@ void UpperAsciiBytes(char* bytes, std::size_t size)
     }
 }
 
-const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
-                                   const std::function<void(std::string_view)>& write)
+bool ReadEveryStretch(const std::vector<CommentPiece>& comment)
+{
+    cutStretch = nullptr;
+    return !HasStretch(comment) || WriteCommentBlocks(comment, [](std::string_view) {});
+}
+
+const InStream* CutStretch()
+{
+    return cutStretch;
+}
+
+bool WriteCommentBlocks(const std::vector<CommentPiece>& comment,
+                        const std::function<void(std::string_view)>& write)
 {
     // Not on the stack, where a verifier's own deep calls may be below it,
     // and not on the heap, since the report of running out of memory
     // writes its comment through here too.
     static char block[blockSize];
+    cutStretch = nullptr;
     for (const CommentPiece& piece : comment) {
         if (piece.stream == nullptr) {
             std::string_view text = piece.text;
@@ -55,8 +75,10 @@ const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
                 ReadAgain(*piece.stream, at, reinterpret_cast<unsigned char*>(block), wanted);
             // The stretch was content when it was read first: an end before its
             // end means the file has been cut short since.
-            if (count <= 0)
-                return piece.stream;
+            if (count <= 0) {
+                cutStretch = piece.stream;
+                return false;
+            }
             std::size_t size = static_cast<std::size_t>(count);
             if (piece.upper)
                 UpperAsciiBytes(block, size);
@@ -65,7 +87,7 @@ const InStream* WriteCommentBlocks(const std::vector<CommentPiece>& comment,
             left -= size;
         }
     }
-    return nullptr;
+    return true;
 }
 
 }  // namespace quelvar

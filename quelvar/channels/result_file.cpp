@@ -54,10 +54,9 @@ private:
     bool failed_ = false;
 };
 
-// Each returns the stream of a stretch of the comment that could not be
-// read again, or null.
-const InStream* WritePlain(Writer& out, unsigned char code, std::string_view verdictText,
-                           const std::vector<CommentPiece>& comment)
+// Each returns false when a stretch of the comment could not be read again.
+bool WritePlain(Writer& out, unsigned char code, std::string_view verdictText,
+                const std::vector<CommentPiece>& comment)
 {
     const char digit = static_cast<char>('0' + code);
     out.Write(".Quelvar Result Number = ");
@@ -65,22 +64,21 @@ const InStream* WritePlain(Writer& out, unsigned char code, std::string_view ver
     out.Write("\r\n.Result name (optional) = ");
     out.Write(verdictText);
     out.Write("\r\n.Check Comments = ");
-    const InStream* unread =
-        WriteCommentBlocks(comment, [&out](std::string_view block) { out.Write(block); });
+    bool whole = WriteCommentBlocks(comment, [&out](std::string_view block) { out.Write(block); });
     out.Write("\r\n");
-    return unread;
+    return whole;
 }
 
-const InStream* WriteXml(Writer& out, unsigned char code, const std::vector<CommentPiece>& comment)
+bool WriteXml(Writer& out, unsigned char code, const std::vector<CommentPiece>& comment)
 {
     out.Write("<result outcome = \"");
     out.Write(outcomeNames[code]);
     out.Write("\">");
-    const InStream* unread = WriteCommentBlocks(comment, [&out](std::string_view block) {
+    bool whole = WriteCommentBlocks(comment, [&out](std::string_view block) {
         EscapeXml(block, [&out](std::string_view piece) { out.Write(piece); });
     });
     out.Write("</result>\r\n");
-    return unread;
+    return whole;
 }
 
 // True when `head` begins a record of ours, in either form: a result file
@@ -120,48 +118,39 @@ WrittenFile& ResultFile()
     return file;
 }
 
-std::string resultName;
-bool resultInXml = false;
+bool resultFileFailed = false;
 
 }  // namespace
 
-const std::string& resultFileName = resultName;
-const bool& xmlResult = resultInXml;
-
-void PrepareResultFile(const std::string& fileName, bool xml)
+void PrepareResultFile(const RunSettings& settings)
 {
-    resultName = fileName;
-    resultInXml = xml;
-    if (fileName.empty())
+    resultFileFailed = false;
+    if (settings.resultName.empty())
         return;
-    ResultFile() = WrittenFile(fileName, Earlier::Recognised, IsRecordHead);
+    ResultFile() = WrittenFile(settings.resultName, Earlier::Recognised, IsRecordHead);
     ResultFile().ClearStale();
 }
 
-void ForgetResultFile()
+bool ResultFileCarriesVerdict()
 {
-    // clear() frees nothing and allocates nothing: the report of running out
-    // of memory comes here too.
-    resultName.clear();
+    return !Settings().resultName.empty() && !resultFileFailed;
 }
 
-void ReleaseResultFileName()
+void GiveUpResultFile()
 {
-    std::string().swap(resultName);
+    resultFileFailed = true;
 }
 
 bool WriteResultFile(unsigned char code, std::string_view verdictText,
-                     const std::vector<CommentPiece>& comment, const InStream*& unread)
+                     const std::vector<CommentPiece>& comment)
 {
-    return ResultFile().Write(
-        [&](const ContentSink& sink) {
-            Writer out(sink);
-            const InStream* stretch = resultInXml ? WriteXml(out, code, comment)
-                                                  : WritePlain(out, code, verdictText, comment);
-            out.Flush();
-            return stretch;
-        },
-        unread);
+    bool xml = Settings().xmlResult;
+    return ResultFile().Write([&](const ContentSink& sink) {
+        Writer out(sink);
+        bool whole =
+            xml ? WriteXml(out, code, comment) : WritePlain(out, code, verdictText, comment);
+        return out.Flush() && whole;
+    });
 }
 
 }  // namespace quelvar

@@ -2,6 +2,8 @@
 #ifndef QUELVAR_RESULT_FILE_H
 #define QUELVAR_RESULT_FILE_H
 
+#include "core/run_settings.h"
+
 #include <quelvar/quelvar.h>
 
 #include <string>
@@ -10,27 +12,25 @@
 
 namespace quelvar {
 
-// Names the result file at start-up, once arguments 1 to 3 are recorded,
-// and removes an earlier run's record from it: from then on resultFileName
-// and xmlResult tell of it. An empty name names none: the console carries
-// the verdict.
-void PrepareResultFile(const std::string& name, bool xml);
+// Names the result file of the settings, once the files the run reads are
+// recorded there, and removes an earlier run's record from it. An empty
+// name names none: the console carries the verdict.
+void PrepareResultFile(const RunSettings& settings);
 
-// Leaves resultFileName empty, so that the console tells what the result
-// file could not take, and the file is never tried twice.
-void ForgetResultFile();
+// True while a result file is named and has not failed: it carries the
+// verdict, and the console does not.
+bool ResultFileCarriesVerdict();
 
-// Gives back resultFileName's memory, at process exit.
-void ReleaseResultFileName();
+// From now on the console tells what the result file could not take, and
+// the file is never tried twice.
+void GiveUpResultFile();
 
 // Writes the verdict in place of the result file that PrepareResultFile
-// named, whole, or nothing (see WrittenFile::Write), in the form xmlResult
-// tells.
-// False when it is refused or cannot be written; `unread` is then the
-// stream of a stretch of the comment that could not be read again, if that
-// was the reason.
+// named, whole, or nothing (see WrittenFile::Write), in the form the
+// settings ask. False when it is refused or cannot be written, a stretch of
+// the comment cut short (see CutStretch) included.
 bool WriteResultFile(unsigned char code, std::string_view verdictText,
-                     const std::vector<CommentPiece>& comment, const InStream*& unread);
+                     const std::vector<CommentPiece>& comment);
 
 }  // namespace quelvar
 

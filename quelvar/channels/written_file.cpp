@@ -1,6 +1,7 @@
 // Files written whole, in place of their name, and only where that is safe.
 #include "channels/written_file.h"
 
+#include "core/run_settings.h"
 #include "streams/streams.h"
 
 #include <utility>
@@ -59,8 +60,10 @@ bool WrittenFile::IsReadByTheRun() const
         return true;
     if (alsoRead != platform::noFile && platform::IsFileNamed(alsoRead, name_))
         return true;
-    for (const std::string& read : streamFileNames)
-        if (!read.empty() && platform::SameNamedFile(read, name_))
+    const RunSettings& settings = Settings();
+    for (const std::string* read :
+         {&settings.inputName, &settings.outputName, &settings.answerName})
+        if (!read->empty() && platform::SameNamedFile(*read, name_))
             return true;
     return false;
 }
@@ -117,9 +120,8 @@ platform::File WrittenFile::CreateTemporary()
     return platform::noFile;
 }
 
-bool WrittenFile::Write(const ContentSource& source, const InStream*& unread)
+bool WrittenFile::Write(const ContentSource& source)
 {
-    unread = nullptr;
     platform::Target target = platform::InspectTarget(name_);
     if (target == platform::Target::Refused)
         return false;
@@ -169,11 +171,12 @@ bool WrittenFile::Write(const ContentSource& source, const InStream*& unread)
         written = CopyEarlier(earlier, sink);
         platform::Close(earlier);
     }
+    bool whole = true;
     if (written)
-        unread = source(sink);
+        whole = source(sink);
     // A failed close may have lost the end of the content.
     bool closed = QUELVAR_SYSTEM(Close)(file);
-    if (written && closed && unread == nullptr && QUELVAR_SYSTEM(Rename)(temporary_, name_))
+    if (written && closed && whole && QUELVAR_SYSTEM(Rename)(temporary_, name_))
         return true;
     QUELVAR_SYSTEM(Remove)(temporary_);
     if (placed)

@@ -21,9 +21,9 @@ namespace quelvar {
 // Takes the bytes of a file's content in order; false once a write failed.
 using ContentSink = std::function<bool(std::string_view)>;
 
-// Gives the whole content to the sink; returns the stream of a stretch of a
-// comment that could not be read again, or null.
-using ContentSource = std::function<const InStream*(const ContentSink&)>;
+// Gives the whole content to the sink; false when it could not give all of
+// it (a stretch of a comment cut short: see CutStretch).
+using ContentSource = std::function<bool(const ContentSink&)>;
 
 // What becomes of a regular file found under the name, an earlier run's or
 // someone else's.
@@ -74,9 +74,8 @@ public:
     // False when the name is refused (a file the run reads, a link, a
     // directory, a pipe, a device, content that is not Recognised, an
     // earlier file to extend that cannot be read), or the content cannot be
-    // written, closed or put in place; `unread` is then the stream of a
-    // stretch that could not be read, if that was the reason.
-    bool Write(const ContentSource& source, const InStream*& unread);
+    // given whole, written, closed or put in place.
+    bool Write(const ContentSource& source);
 
 private:
     bool IsReadByTheRun() const;

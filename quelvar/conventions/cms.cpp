@@ -4,7 +4,6 @@
 
 #include "channels/cms_contestant_line.h"
 #include "channels/comment_pieces.h"
-#include "core/contestant_message.h"
 #include "core/score.h"
 #include "platform/platform.h"
 #include "streams/streams.h"
@@ -102,66 +101,70 @@ double ScoreOf(const std::optional<Score>& score)
     return score ? score->value : 1.0;
 }
 
-std::string ContestantLine(double score)
+std::string ContestantLine(double score, std::optional<std::string_view> message)
 {
-    if (const std::optional<std::string>& message = ContestantMessage())
+    if (message)
         return CmsContestantLine(*message);
     return score == 1.0   ? "translate:success"
            : score == 0.0 ? "translate:wrong"
                           : "translate:partial";
 }
 
-void ReadCommandLine(const std::vector<std::string>& args)
+void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
 {
     if (args.size() < 3)
         ReportUsage();
-    KeepExtraArguments(args, 3);
+    settings.inputName = args[0];
+    settings.answerName = args[1];
+    settings.outputName = args[2];
+    KeepExtraArguments(args, 3, settings);
 }
 
-void OpenStreams(const std::vector<std::string>& args)
+void OpenStreams(const RunSettings& settings)
 {
     // The jury's files first: a broken package is told as the judge error
     // it is, never scored as a missing output.
-    OpenRequiredJuryFile(inputStream, args[0], InputFile);
-    OpenRequiredJuryFile(answerStream, args[1], AnswerFile);
-    outputStream.Open(args[2], OutputFile);
+    OpenRequiredJuryFile(inputStream, settings.inputName, InputFile);
+    OpenRequiredJuryFile(answerStream, settings.answerName, AnswerFile);
+    outputStream.Open(settings.outputName, OutputFile);
 }
 
 }  // namespace
 
-int TellCms(unsigned char code, std::string_view verdictText,
-            const std::vector<CommentPiece>& comment)
+TellStatus TellCms(const VerdictRecord& verdict)
 {
-    if (code == Fail) {
-        WriteFailToStandardError(verdictText, comment);
-        return failCode;
+    if (verdict.code == Fail) {
+        WriteFailToStandardError(verdict.text, verdict.comment);
+        return TellStatus::Told(failCode);
     }
-    bool accepted = code == Accepted;
+    bool accepted = verdict.code == Accepted;
     AdminText admin;
-    admin.Feed(verdictText);
+    admin.Feed(verdict.text);
     // A file cut short since the comparison is its read error, told before
     // any of this verdict.
-    if (const InStream* unread =
-            WriteCommentBlocks(comment, [&admin](std::string_view bytes) { admin.Feed(bytes); }))
-        ReportUnreadable(*unread);
-    double score = accepted ? ScoreOf(ToldScore()) : 0.0;
+    if (!WriteCommentBlocks(verdict.comment,
+                            [&admin](std::string_view bytes) { admin.Feed(bytes); }))
+        return RefusedForCutStretch(failCode, *CutStretch());
+    double score = accepted ? ScoreOf(verdict.score) : 0.0;
     // CMS takes whatever reached standard output for the score: a score
     // that did not get there whole is no verdict.
     if (!platform::WriteStandardOutput(ScoreDecimal(score) + "\n"))
-        ReportVerdict(Fail, "Can not write the score to standard output");
+        return TellStatus::Refused(failCode, "Can not write the score to standard output");
     // The contestant sees the first line: the verifier's own message, or
     // CMS's words for the outcome, so that nothing of the jury's answer
     // reaches them unasked.
-    bool told = platform::WriteStandardError(ContestantLine(score) + "\n") &&
-                platform::WriteStandardError("ADMIN_MESSAGE: " + admin.Finish() + "\n");
+    bool told =
+        platform::WriteStandardError(ContestantLine(score, verdict.contestantMessage) + "\n") &&
+        platform::WriteStandardError("ADMIN_MESSAGE: " + admin.Finish() + "\n");
     if (!told)
-        ReportVerdict(Fail, "Can not write the messages to standard error");
-    return verdictCode;
+        return TellStatus::Refused(failCode, "Can not write the messages to standard error");
+    return TellStatus::Told(verdictCode);
 }
 
 int TellCmsOutOfMemory(std::string_view verdictText, std::string_view message)
 {
-    return TellCms(Fail, verdictText, {CommentPiece(message)});
+    const std::vector<CommentPiece> comment{CommentPiece(message)};
+    return TellCms(VerdictRecord{Fail, verdictText, comment, {}, {}}).exitCode;
 }
 
 extern const ConventionRules cmsConvention = {

@@ -13,8 +13,7 @@ namespace quelvar {
 // The score on standard output, the contestant's line and the
 // administrators' line on standard error; a Fail on standard error alone.
 // The entries tell and tellOutOfMemory of a CMS table.
-int TellCms(unsigned char code, std::string_view verdictText,
-            const std::vector<CommentPiece>& comment);
+TellStatus TellCms(const VerdictRecord& verdict);
 int TellCmsOutOfMemory(std::string_view verdictText, std::string_view message);
 
 }  // namespace quelvar

@@ -13,26 +13,27 @@ namespace {
 
 // Two pipes for each contestant process: more than one process is a task
 // this manager was not written for.
-void ReadCommandLine(const std::vector<std::string>& args)
+void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
 {
     if (args.size() > 2 && args.size() % 2 == 0)
         ReportVerdict(Fail, "One contestant process is supported, not " +
                                 std::to_string(args.size() / 2));
     if (args.size() != 2)
         ReportUsage();
+    settings.outputName = args[0];
+    settings.toContestantName = args[1];
 }
 
-void OpenStreams(const std::vector<std::string>& args)
+void OpenStreams(const RunSettings& settings)
 {
-    const std::string& fromContestant = args[0];
-    const std::string& toContestantName = args[1];
+    const std::string& fromContestant = settings.outputName;
     // Standard input first: were it closed, the next file opened would take
     // its descriptor and pass for the test's input.
     inputStream.OpenStandardInput("stdin", InputFile);
     // The contestant's side opens the pipe it reads first, then the one it
     // writes: each open waits for the other end, so the other order would
     // have both processes wait for ever.
-    toContestant.Open(toContestantName);
+    toContestant.Open(settings.toContestantName);
     // CMS makes both pipes: one that is not there is CMS's fault, never a
     // verdict on the contestant.
     if (!platform::IsFifo(fromContestant))

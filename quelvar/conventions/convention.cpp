@@ -3,6 +3,7 @@
 
 #include "channels/comment_pieces.h"
 #include "platform/platform.h"
+#include "streams/streams.h"
 #include <quelvar/quelvar.h>
 
 namespace quelvar {
@@ -21,12 +22,10 @@ const ConventionRules* const everyConvention[] = {
 
 Convention chosenConvention = Convention::Quelvar;
 const ConventionRules* chosenRules = &quelvarConvention;
-std::vector<std::string> keptArguments;
 
 }  // namespace
 
 const Convention& convention = chosenConvention;
-const std::vector<std::string>& extraArguments = keptArguments;
 
 const ConventionRules& RulesOf(Convention chosen)
 {
@@ -49,15 +48,12 @@ const ConventionRules& ChosenRules()
     return *chosenRules;
 }
 
-void KeepExtraArguments(const std::vector<std::string>& args, std::size_t first)
+void KeepExtraArguments(const std::vector<std::string>& args, std::size_t first,
+                        RunSettings& settings)
 {
     if (args.size() > first)
-        keptArguments.assign(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
-}
-
-void ReleaseExtraArguments()
-{
-    std::vector<std::string>().swap(keptArguments);
+        settings.extraArguments.assign(args.begin() + static_cast<std::ptrdiff_t>(first),
+                                       args.end());
 }
 
 void RefuseExtraArguments()
@@ -77,6 +73,11 @@ void OpenRequiredJuryFile(InStream& stream, const std::string& name, StreamRole 
     // Open leaves a jury file closed only when nothing is at its name.
     if (!stream.IsOpen())
         stream.Report(Fail, "File not found " + name);
+}
+
+TellStatus RefusedForCutStretch(int exitCode, const InStream& stream)
+{
+    return TellStatus::Refused(exitCode, ReadErrorComment(stream));
 }
 
 void WriteFailToStandardError(std::string_view verdictText,

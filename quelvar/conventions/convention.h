@@ -6,10 +6,15 @@
 #ifndef QUELVAR_CONVENTION_H
 #define QUELVAR_CONVENTION_H
 
+#include "core/run_settings.h"
+#include "core/score.h"
+
 #include <quelvar/quelvar.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quelvar {
@@ -21,6 +26,40 @@ enum class PartialResults : unsigned char {
     // Points, and a fraction only once the verifier has said, with
     // UseScoreMultiplier, that the testing system reads it.
     PointsOrMultiplier,
+};
+
+// The verdict as ReportVerdict gives it to a convention to tell: decided,
+// with the comment as this convention shows it, every stretch of it read
+// through once already. A convention reads what it tells here alone.
+struct VerdictRecord {
+    // Accepted (the output already checked for more), WrongAnswer,
+    // PresentationError, Fail or ExtraOutput.
+    unsigned char code;
+    // Ours for the code: "wrong answer ".
+    std::string_view text;
+    const std::vector<CommentPiece>& comment;
+    // The partial result of an Accepted that carries one; none for every
+    // other verdict.
+    std::optional<Score> score;
+    // The message for the contestant, apart from the judges' comment; none
+    // for the testing system's own words.
+    std::optional<std::string_view> contestantMessage;
+};
+
+// What telling a verdict came to: its exit code, or the reason that a
+// channel could not take it, which ReportVerdict then tells as a Fail.
+struct TellStatus {
+    static TellStatus Told(int exitCode) { return TellStatus{exitCode, {}}; }
+    static TellStatus Refused(int exitCode, std::string failure)
+    {
+        return TellStatus{exitCode, std::move(failure)};
+    }
+
+    bool IsRefused() const { return !failure.empty(); }
+
+    int exitCode;
+    // The comment of the Fail to tell instead; empty when told.
+    std::string failure;
 };
 
 struct ConventionRules {
@@ -51,21 +90,19 @@ struct ConventionRules {
     ContentEnd contentEnd;
 
     // Checks the command line (the arguments after the program name), a bad
-    // one ends the run with Fail; records the settings and the names of the
-    // files the run reads, and clears what an earlier run's verdict left.
-    // The verifier's own check of the extra arguments comes next, and only
-    // then openStreams, which opens the three streams.
-    void (*readCommandLine)(const std::vector<std::string>& args);
-    void (*openStreams)(const std::vector<std::string>& args);
+    // one ends the run with Fail; fills `settings`, the run's one record,
+    // then clears what an earlier run's verdict left. The verifier's own
+    // check of the extra arguments comes next, and only then openStreams,
+    // which opens the three streams.
+    void (*readCommandLine)(const std::vector<std::string>& args, RunSettings& settings);
+    void (*openStreams)(const RunSettings& settings);
 
-    // Tells the verdict on the convention's channels and gives the exit
-    // code; ReportVerdict then ends the run. The code is Accepted (the
-    // output already checked for more), WrongAnswer, PresentationError,
-    // Fail or ExtraOutput; `verdictText` is ours for it ("wrong answer ").
-    // A channel that cannot take the verdict ends the run with a Fail of
-    // its own instead.
-    int (*tell)(unsigned char code, std::string_view verdictText,
-                const std::vector<CommentPiece>& comment);
+    // Tells the verdict on the convention's channels. A channel that cannot
+    // take it, or a stretch of the comment cut short since it was read
+    // through, refuses it; ReportVerdict then tells the Fail of the status
+    // instead, once: a Fail whose comment is text alone is never refused.
+    // Writes nothing that could re-enter ReportVerdict.
+    TellStatus (*tell)(const VerdictRecord& verdict);
 
     // Tells the Fail of running out of memory, with what the reserve set
     // aside at start-up allows, and gives the exit code: nothing that it
@@ -80,7 +117,7 @@ struct ConventionRules {
 
     // What an accepted verdict may carry besides: ReportScore and
     // ReportPoints are a Fail where the convention cannot tell theirs. The
-    // score, and the contestant's message, are for tell to read.
+    // score, and the contestant's message, come to tell in its record.
     PartialResults partialResults;
 };
 
@@ -102,15 +139,18 @@ const ConventionRules& ChosenRules();
 // A bad command line: Fail with the usage message of the chosen convention.
 [[noreturn]] void ReportUsage();
 
-// The arguments from index `first` on become extraArguments, which
-// ShutDown releases.
-void KeepExtraArguments(const std::vector<std::string>& args, std::size_t first);
-void ReleaseExtraArguments();
+// The arguments from index `first` on, the settings' extra arguments.
+void KeepExtraArguments(const std::vector<std::string>& args, std::size_t first,
+                        RunSettings& settings);
 
 // Opens a jury file, input or answer, that the testing system always
 // passes: one that does not exist is a broken package, a Fail, not an
 // empty file.
 void OpenRequiredJuryFile(InStream& stream, const std::string& name, StreamRole role);
+
+// The status of a verdict whose comment's stretch of `stream` could not be
+// read again: refused, for the stream's read error.
+TellStatus RefusedForCutStretch(int exitCode, const InStream& stream);
 
 // A Fail's line on standard error: the verdict text, the comment and a
 // line feed.

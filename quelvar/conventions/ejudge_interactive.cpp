@@ -41,7 +41,7 @@ bool IsProcessId(const std::string& argument)
 // INPUT OUTPUT, then the answer when the problem has answer files, then the
 // contestant's process id in one of ejudge's modes: an argument of digits
 // alone is the process id, any other the answer.
-void ReadCommandLine(const std::vector<std::string>& args)
+void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
 {
     std::size_t count = args.size();
     if (count < 2 || count > 4 || args[0].empty() || args[1].empty() ||
@@ -54,15 +54,15 @@ void ReadCommandLine(const std::vector<std::string>& args)
     // Two names and no process id: the information file of use_info.
     if (count == 4 && !IsProcessId(args[3]))
         ReportVerdict(Fail, "Unexpected extra argument: " + args[3]);
-    streamFileNames[0] = args[0];
+    settings.inputName = args[0];
     if (count >= 3 && !IsProcessId(args[2]))
-        streamFileNames[1] = args[2];
+        settings.answerName = args[2];
     AlsoReadByTheRun(platform::StandardInput());
     checkerOutput = WrittenFile(args[1]);
     checkerOutput.ClearStale();
 }
 
-void OpenStreams(const std::vector<std::string>& args)
+void OpenStreams(const RunSettings& settings)
 {
     // Before any file opens: were standard output closed, the next file
     // opened would take its descriptor and receive the contestant's messages.
@@ -71,9 +71,9 @@ void OpenStreams(const std::vector<std::string>& args)
     // waiting to be spoken to first.
     outputStream.ReadOnDemand();
     outputStream.OpenStandardInput("stdin", OutputFile);
-    OpenRequiredJuryFile(inputStream, args[0], InputFile);
-    if (!streamFileNames[1].empty())
-        OpenRequiredJuryFile(answerStream, streamFileNames[1], AnswerFile);
+    OpenRequiredJuryFile(inputStream, settings.inputName, InputFile);
+    if (!settings.answerName.empty())
+        OpenRequiredJuryFile(answerStream, settings.answerName, AnswerFile);
 }
 
 int ExitCodeOf(unsigned char code)
@@ -93,56 +93,55 @@ int ExitCodeOf(unsigned char code)
 
 // The verdict text, the comment and a line feed: on standard error for the
 // judges, and in OUTPUT unless an accepted run gives the checker its own.
+// False when a stretch of the comment was cut short (see CutStretch).
 bool WriteVerdictLine(const ContentSink& sink, std::string_view verdictText,
-                      const std::vector<CommentPiece>& comment, const InStream*& unread)
+                      const std::vector<CommentPiece>& comment)
 {
     if (!sink(verdictText))
-        return false;
-    unread = WriteCommentBlocks(comment, sink);
-    return sink("\n");
+        return true;
+    bool whole = WriteCommentBlocks(comment, sink);
+    sink("\n");
+    return whole;
 }
 
-bool WriteCheckerOutput(unsigned char code, std::string_view verdictText,
-                        const std::vector<CommentPiece>& comment, const InStream*& unread)
+bool WriteCheckerOutput(const VerdictRecord& verdict)
 {
-    return checkerOutput.Write(
-        [&](const ContentSink& sink) {
-            const InStream* stretch = nullptr;
-            if (code == Accepted && contentSet)
-                sink(contentForChecker);
-            else
-                WriteVerdictLine(sink, verdictText, comment, stretch);
-            return stretch;
-        },
-        unread);
+    return checkerOutput.Write([&](const ContentSink& sink) {
+        if (verdict.code == Accepted && contentSet) {
+            sink(contentForChecker);
+            return true;
+        }
+        return WriteVerdictLine(sink, verdict.text, verdict.comment);
+    });
 }
 
-int Tell(unsigned char code, std::string_view verdictText, const std::vector<CommentPiece>& comment)
+TellStatus Tell(const VerdictRecord& verdict)
 {
-    const InStream* unread = nullptr;
     auto toJudgesLog = [](std::string_view bytes) { return platform::WriteStandardError(bytes); };
-    if (code == Fail) {
+    if (verdict.code == Fail) {
         // The judges' log first: it is there even when OUTPUT cannot be.
-        WriteVerdictLine(toJudgesLog, verdictText, comment, unread);
+        WriteVerdictLine(toJudgesLog, verdict.text, verdict.comment);
         if (checkerOutput.IsNamed())
-            WriteCheckerOutput(code, verdictText, comment, unread);
-        return failCode;
+            WriteCheckerOutput(verdict);
+        return TellStatus::Told(failCode);
     }
     // A rejection is told by the exit code, and ejudge runs no checker then;
     // an accepted run whose OUTPUT is not there would be checked on nothing.
-    if (!WriteCheckerOutput(code, verdictText, comment, unread) && code == Accepted) {
+    if (!WriteCheckerOutput(verdict) && verdict.code == Accepted) {
         // A file cut short since the interaction: its read error is the verdict.
-        if (unread != nullptr)
-            ReportUnreadable(*unread);
-        ReportVerdict(Fail, "Can not write to output file " + checkerOutput.Name());
+        if (const InStream* cut = CutStretch())
+            return RefusedForCutStretch(failCode, *cut);
+        return TellStatus::Refused(failCode,
+                                   "Can not write to output file " + checkerOutput.Name());
     }
-    WriteVerdictLine(toJudgesLog, verdictText, comment, unread);
-    return ExitCodeOf(code);
+    WriteVerdictLine(toJudgesLog, verdict.text, verdict.comment);
+    return TellStatus::Told(ExitCodeOf(verdict.code));
 }
 
 int TellOutOfMemory(std::string_view verdictText, std::string_view message)
 {
-    return Tell(Fail, verdictText, {CommentPiece(message)});
+    const std::vector<CommentPiece> comment{CommentPiece(message)};
+    return Tell(VerdictRecord{Fail, verdictText, comment, {}, {}}).exitCode;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "channels/comment_pieces.h"
 #include "channels/written_file.h"
-#include "core/contestant_message.h"
 #include "core/score.h"
 #include "platform/platform.h"
 #include "streams/streams.h"
@@ -20,9 +19,8 @@ constexpr int rejectedCode = 43;
 // Any code but 42 and 43 is a judge error; 1 is what a crash would not give.
 constexpr int failCode = 1;
 
-// Empty until the command line has named it: a usage failure has no
-// directory to write to.
-std::string feedbackDirectory;
+// Unnamed until the command line has named the directory: a usage failure
+// has no directory to write to.
 WrittenFile judgeMessage;
 WrittenFile judgeError;
 // What only an accepted run leaves: the input of the next pass and a
@@ -37,41 +35,39 @@ WrittenFile teamMessage;
 bool teamMessageWritten = false;
 
 // Writes the verdict text, the comment and a line feed in place of the
-// feedback file. False when it is refused or cannot be written whole;
-// `unread` is then the stream of a stretch that could not be read again.
+// feedback file. False when it is refused or cannot be written whole.
 bool WriteFeedback(WrittenFile& file, std::string_view verdictText,
-                   const std::vector<CommentPiece>& comment, const InStream*& unread)
+                   const std::vector<CommentPiece>& comment)
 {
-    return file.Write(
-        [&](const ContentSink& sink) {
-            if (!sink(verdictText))
-                return static_cast<const InStream*>(nullptr);
-            const InStream* stretch = WriteCommentBlocks(comment, sink);
-            sink("\n");
-            return stretch;
-        },
-        unread);
+    return file.Write([&](const ContentSink& sink) {
+        if (!sink(verdictText))
+            return true;
+        bool whole = WriteCommentBlocks(comment, sink);
+        sink("\n");
+        return whole;
+    });
+}
+
+std::string FeedbackRefusal()
+{
+    return "Can not write to feedback directory " + Settings().feedbackDirectory;
 }
 
 // Writes `text` in place of the file, with the line feed that ends a text
 // file's last line added when it has none.
 bool WriteText(WrittenFile& file, std::string_view text)
 {
-    const InStream* unread = nullptr;
-    return file.Write(
-        [text](const ContentSink& sink) {
-            if (sink(text) && (text.empty() || text.back() != '\n'))
-                sink("\n");
-            return static_cast<const InStream*>(nullptr);
-        },
-        unread);
+    return file.Write([text](const ContentSink& sink) {
+        if (sink(text) && (text.empty() || text.back() != '\n'))
+            sink("\n");
+        return true;
+    });
 }
 
 // The score of an Accepted in the file that its kind names: score.txt for
 // points, score_multiplier.txt for a fraction. True when there is none.
-bool WriteScore()
+bool WriteScore(const std::optional<Score>& score)
 {
-    const std::optional<Score>& score = ToldScore();
     if (!score)
         return true;
     WrittenFile& file = score->kind == Score::Kind::Points ? scoreFile : multiplierFile;
@@ -81,9 +77,8 @@ bool WriteScore()
     return true;
 }
 
-bool WriteTeamMessage()
+bool WriteTeamMessage(std::optional<std::string_view> message)
 {
-    const std::optional<std::string>& message = ContestantMessage();
     if (!message)
         return true;
     teamMessageWritten = WriteText(teamMessage, *message);
@@ -107,77 +102,76 @@ void WithdrawFor(unsigned char code)
 
 std::string_view FeedbackDirectory()
 {
-    return feedbackDirectory;
+    return Settings().feedbackDirectory;
 }
 
-void ReadIcpcCommandLine(const std::vector<std::string>& args)
+void ReadIcpcCommandLine(const std::vector<std::string>& args, RunSettings& settings)
 {
     if (args.size() < 3 || args[2].empty())
         ReportUsage();
-    feedbackDirectory = args[2];
-    KeepExtraArguments(args, 3);
+    settings.inputName = args[0];
+    settings.answerName = args[1];
+    settings.feedbackDirectory = args[2];
+    KeepExtraArguments(args, 3, settings);
     // Named now, so that even running out of memory builds no path, and
     // what an earlier run left there is gone before anything can go wrong.
-    streamFileNames[0] = args[0];
-    streamFileNames[1] = args[1];
     AlsoReadByTheRun(platform::StandardInput());
     // The feedback directory is new for a test's first pass: a judge message
     // found there is an earlier pass's, which the judges are to see as well.
-    judgeMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgemessage.txt"),
-                               Earlier::Extended);
-    judgeError = WrittenFile(platform::PathInDirectory(feedbackDirectory, "judgeerror.txt"));
-    nextPass = WrittenFile(platform::PathInDirectory(feedbackDirectory, "nextpass.in"));
-    scoreFile = WrittenFile(platform::PathInDirectory(feedbackDirectory, "score.txt"));
-    multiplierFile =
-        WrittenFile(platform::PathInDirectory(feedbackDirectory, "score_multiplier.txt"));
-    teamMessage = WrittenFile(platform::PathInDirectory(feedbackDirectory, "teammessage.txt"));
+    const std::string& directory = settings.feedbackDirectory;
+    judgeMessage =
+        WrittenFile(platform::PathInDirectory(directory, "judgemessage.txt"), Earlier::Extended);
+    judgeError = WrittenFile(platform::PathInDirectory(directory, "judgeerror.txt"));
+    nextPass = WrittenFile(platform::PathInDirectory(directory, "nextpass.in"));
+    scoreFile = WrittenFile(platform::PathInDirectory(directory, "score.txt"));
+    multiplierFile = WrittenFile(platform::PathInDirectory(directory, "score_multiplier.txt"));
+    teamMessage = WrittenFile(platform::PathInDirectory(directory, "teammessage.txt"));
     // A score or a message to the team is this pass's alone.
     for (const WrittenFile* file :
          {&judgeError, &nextPass, &scoreFile, &multiplierFile, &teamMessage})
         file->ClearStale();
 }
 
-void OpenIcpcStreams(const std::vector<std::string>& args)
+void OpenIcpcStreams(const RunSettings& settings)
 {
     // Standard input first: were it closed, the next file opened would
     // take its descriptor and pass for the contestant's output.
     outputStream.OpenStandardInput("stdin", OutputFile);
-    OpenRequiredJuryFile(inputStream, args[0], InputFile);
-    OpenRequiredJuryFile(answerStream, args[1], AnswerFile);
+    OpenRequiredJuryFile(inputStream, settings.inputName, InputFile);
+    OpenRequiredJuryFile(answerStream, settings.answerName, AnswerFile);
 }
 
-int TellIcpc(unsigned char code, std::string_view verdictText,
-             const std::vector<CommentPiece>& comment)
+TellStatus TellIcpc(const VerdictRecord& verdict)
 {
     // The testing system would run a next pass, or score, for no accepted
     // run, and take a score on a rejection for a judge error.
-    WithdrawFor(code);
-    if (code == Fail) {
+    WithdrawFor(verdict.code);
+    if (verdict.code == Fail) {
         // Standard error first: it is there even when the directory is not.
-        WriteFailToStandardError(verdictText, comment);
-        const InStream* unread = nullptr;
+        WriteFailToStandardError(verdict.text, verdict.comment);
         if (judgeError.IsNamed())
-            WriteFeedback(judgeError, verdictText, comment, unread);
-        return failCode;
+            WriteFeedback(judgeError, verdict.text, verdict.comment);
+        return TellStatus::Told(failCode);
     }
     // An accepted run whose verdict cannot be recorded is no accepted run.
     // The score is read only with an Accepted; the judges' message comes
     // last, so that a Fail for any of the three takes back the others.
-    const InStream* unread = nullptr;
-    bool written = (code != Accepted || WriteScore()) && WriteTeamMessage() &&
-                   WriteFeedback(judgeMessage, verdictText, comment, unread);
+    bool written = (verdict.code != Accepted || WriteScore(verdict.score)) &&
+                   WriteTeamMessage(verdict.contestantMessage) &&
+                   WriteFeedback(judgeMessage, verdict.text, verdict.comment);
     if (!written) {
         // A file cut short since the comparison: its read error is the verdict.
-        if (unread != nullptr)
-            ReportUnreadable(*unread);
-        ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
+        if (const InStream* cut = CutStretch())
+            return RefusedForCutStretch(failCode, *cut);
+        return TellStatus::Refused(failCode, FeedbackRefusal());
     }
-    return code == Accepted ? acceptedCode : rejectedCode;
+    return TellStatus::Told(verdict.code == Accepted ? acceptedCode : rejectedCode);
 }
 
 int TellIcpcOutOfMemory(std::string_view verdictText, std::string_view message)
 {
-    return TellIcpc(Fail, verdictText, {CommentPiece(message)});
+    const std::vector<CommentPiece> comment{CommentPiece(message)};
+    return TellIcpc(VerdictRecord{Fail, verdictText, comment, {}, {}}).exitCode;
 }
 
 void WriteIcpcNextPass(std::string_view nextInput)
@@ -185,7 +179,7 @@ void WriteIcpcNextPass(std::string_view nextInput)
     // Not a feedback file for people: the input whole, never cut to a
     // bound.
     if (!WriteText(nextPass, nextInput))
-        ReportVerdict(Fail, "Can not write to feedback directory " + feedbackDirectory);
+        ReportVerdict(Fail, FeedbackRefusal());
     nextPassWritten = true;
 }
 

@@ -15,10 +15,9 @@ namespace quelvar {
 // The entries of an ICPC table: the input, the answer and the feedback
 // directory on the command line, the contestant's output on standard input
 // and the verdict in the feedback directory, with its exit code.
-void ReadIcpcCommandLine(const std::vector<std::string>& args);
-void OpenIcpcStreams(const std::vector<std::string>& args);
-int TellIcpc(unsigned char code, std::string_view verdictText,
-             const std::vector<CommentPiece>& comment);
+void ReadIcpcCommandLine(const std::vector<std::string>& args, RunSettings& settings);
+void OpenIcpcStreams(const RunSettings& settings);
+TellStatus TellIcpc(const VerdictRecord& verdict);
 int TellIcpcOutOfMemory(std::string_view verdictText, std::string_view message);
 
 // Writes nextpass.in into the feedback directory, its last line ended, or

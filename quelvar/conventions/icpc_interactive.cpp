@@ -10,7 +10,7 @@ namespace quelvar {
 
 namespace {
 
-void OpenStreams(const std::vector<std::string>& args)
+void OpenStreams(const RunSettings& settings)
 {
     // Before any file opens: were standard output closed, the next file
     // opened would take its descriptor and receive the contestant's messages.
@@ -18,7 +18,7 @@ void OpenStreams(const std::vector<std::string>& args)
     // Not a byte is read before the interactor asks: the contestant may be
     // waiting to be spoken to first.
     outputStream.ReadOnDemand();
-    OpenIcpcStreams(args);
+    OpenIcpcStreams(settings);
 }
 
 }  // namespace

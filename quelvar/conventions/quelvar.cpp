@@ -2,6 +2,7 @@
 // console or in the result file, with exit codes 0 to 3.
 #include "conventions/convention.h"
 
+#include "channels/comment_pieces.h"
 #include "channels/result_file.h"
 #include "platform/console.h"
 #include "platform/platform.h"
@@ -14,7 +15,7 @@ namespace quelvar {
 namespace {
 
 // The count, the flag and the result file's name.
-void ReadCommandLine(const std::vector<std::string>& args)
+void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
 {
     std::size_t count = args.size();
     if (count < 3 || count > 5)
@@ -25,9 +26,13 @@ void ReadCommandLine(const std::vector<std::string>& args)
     // testing system reads, so the console tells the Fail.
     if (count >= 4 && args[3].empty())
         ReportVerdict(Fail, "Can not write to Result file");
-    for (std::size_t i = 0; i < 3; ++i)
-        streamFileNames[i] = args[i];
-    PrepareResultFile(count >= 4 ? args[3] : "", count == 5);
+    settings.inputName = args[0];
+    settings.outputName = args[1];
+    settings.answerName = args[2];
+    if (count >= 4)
+        settings.resultName = args[3];
+    settings.xmlResult = count == 5;
+    PrepareResultFile(settings);
 }
 
 // The contestant's program writes its output file itself, so it could
@@ -41,58 +46,66 @@ void RefuseLinkAsOutput(const std::string& output)
         ReportVerdict(Fail, "Output file " + output + " is a symbolic link to " + target);
 }
 
-void RefuseJuryFileAsOutput(const std::vector<std::string>& args)
+void RefuseJuryFileAsOutput(const RunSettings& settings)
 {
     platform::File file = FileOf(outputStream);
-    if (platform::IsFileNamed(file, args[2]))
-        ReportVerdict(Fail, "Output file " + args[1] + " is the answer file " + args[2]);
-    if (platform::IsFileNamed(file, args[0]))
-        ReportVerdict(Fail, "Output file " + args[1] + " is the input file " + args[0]);
+    if (platform::IsFileNamed(file, settings.answerName))
+        ReportVerdict(Fail, "Output file " + settings.outputName + " is the answer file " +
+                                settings.answerName);
+    if (platform::IsFileNamed(file, settings.inputName))
+        ReportVerdict(Fail, "Output file " + settings.outputName + " is the input file " +
+                                settings.inputName);
 }
 
-void OpenStreams(const std::vector<std::string>& args)
+void OpenStreams(const RunSettings& settings)
 {
     // The very same name given twice is the testing system's own choice,
     // as when it checks that the answer passes: compared as it stands.
-    bool namedApart = args[1] != args[0] && args[1] != args[2];
-    inputStream.Open(args[0], InputFile);
+    bool namedApart =
+        settings.outputName != settings.inputName && settings.outputName != settings.answerName;
+    inputStream.Open(settings.inputName, InputFile);
     if (namedApart)
-        RefuseLinkAsOutput(args[1]);
-    outputStream.Open(args[1], OutputFile);
+        RefuseLinkAsOutput(settings.outputName);
+    outputStream.Open(settings.outputName, OutputFile);
     if (namedApart)
-        RefuseJuryFileAsOutput(args);
-    answerStream.Open(args[2], AnswerFile);
+        RefuseJuryFileAsOutput(settings);
+    answerStream.Open(settings.answerName, AnswerFile);
 }
 
-// The console line, or the result file with a line end on the console.
-int Tell(unsigned char code, std::string_view verdictText, const std::vector<CommentPiece>& comment)
+const std::string resultFileRefused = "Can not write to Result file";
+
+// The result file with a line end on the console, or the console line. With
+// a result file the exit code is 0 for every verdict but a Fail.
+TellStatus Tell(const VerdictRecord& verdict)
 {
-    if (code == Fail)
+    if (verdict.code == Fail)
         BeepOnce();
-    WriteColored(VerdictColor(code), verdictText);
+    WriteColored(VerdictColor(verdict.code), verdict.text);
     // Extra output is told as a wrong output format, in its own colour.
-    unsigned char recorded = code;
+    unsigned char recorded = verdict.code;
     if (recorded == ExtraOutput)
         recorded = PresentationError;
-    if (!resultFileName.empty()) {
-        const InStream* unread = nullptr;
-        if (!WriteResultFile(recorded, verdictText, comment, unread)) {
-            // A file cut short since the check: the Fail replaces the record.
-            if (unread != nullptr)
-                ReportUnreadable(*unread);
-            ForgetResultFile();
-            ReportVerdict(Fail, "Can not write to Result file");
-        }
+    const std::vector<CommentPiece> refusal{CommentPiece(resultFileRefused)};
+    const std::vector<CommentPiece>* comment = &verdict.comment;
+    if (ResultFileCarriesVerdict() && !WriteResultFile(recorded, verdict.text, verdict.comment)) {
+        // A file cut short since the check: the Fail replaces the record.
+        if (const InStream* cut = CutStretch())
+            return RefusedForCutStretch(Fail, *cut);
+        GiveUpResultFile();
+        if (verdict.code != Fail)
+            return TellStatus::Refused(Fail, resultFileRefused);
+        // A Fail is the last verdict: the console tells it, and why the
+        // file holds none.
+        WriteColored(VerdictColor(Fail), verdict.text);
+        comment = &refusal;
     }
-    if (const InStream* unread = WriteCommentColored(plainColor, comment, " "))
-        ReportUnreadable(*unread);
+    if (!WriteCommentColored(plainColor, *comment, " "))
+        return RefusedForCutStretch(Fail, *CutStretch());
     platform::WriteStandardOutput("\r\n");
-    if (code == Fail)
-        return Fail;
+    if (verdict.code == Fail)
+        return TellStatus::Told(Fail);
     SetConsoleColor(plainColor);
-    // With a result file named, the file carries the verdict and the exit
-    // code is 0.
-    return recorded == Accepted || !resultFileName.empty() ? 0 : recorded;
+    return TellStatus::Told(recorded == Accepted || ResultFileCarriesVerdict() ? 0 : recorded);
 }
 
 int TellOutOfMemory(std::string_view verdictText, std::string_view message)
@@ -100,10 +113,8 @@ int TellOutOfMemory(std::string_view verdictText, std::string_view message)
     BeepOnce();
     // Written first, so that a file that cannot take it leaves the whole
     // line to the console, with no second report that would need memory.
-    const InStream* unread = nullptr;
-    if (!resultFileName.empty() &&
-        !WriteResultFile(Fail, verdictText, {CommentPiece(message)}, unread))
-        ForgetResultFile();
+    if (ResultFileCarriesVerdict() && !WriteResultFile(Fail, verdictText, {CommentPiece(message)}))
+        GiveUpResultFile();
     WriteCommentColored(VerdictColor(Fail), {CommentPiece(verdictText)}, "");
     WriteCommentColored(plainColor, {CommentPiece(message)}, " ");
     platform::WriteStandardOutput("\r\n");

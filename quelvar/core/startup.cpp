@@ -1,9 +1,9 @@
 // Start-up and shutdown: the convention's command line, the run settings and
 // the streams.
 #include "channels/comment_pieces.h"
-#include "channels/result_file.h"
 #include "conventions/convention.h"
 #include "core/out_of_memory.h"
+#include "core/run_settings.h"
 #include "platform/platform.h"
 #include "streams/streams.h"
 
@@ -14,8 +14,6 @@
 #include <initializer_list>
 
 namespace quelvar {
-
-std::string streamFileNames[3];
 
 std::string UpperAscii(std::string text)
 {
@@ -31,10 +29,7 @@ namespace {
 // verdict on the console instead of in the result file.
 void ShutDown()
 {
-    ReleaseResultFileName();
-    for (std::string& name : streamFileNames)
-        std::string().swap(name);
-    ReleaseExtraArguments();
+    ReleaseSettings();
 }
 
 }  // namespace
@@ -52,12 +47,12 @@ void StartUp(int argc, char* argv[], Convention chosen, const std::function<void
     // The jury's mistakes on the command line decide before any file is
     // opened, whatever the files would have shown.
     const ConventionRules& rules = ChosenRules();
-    rules.readCommandLine(args);
+    rules.readCommandLine(args, NewSettings());
     if (checkArguments)
         checkArguments();
     for (InStream* stream : {&inputStream, &outputStream, &answerStream})
         stream->SetContentEnd(rules.contentEnd);
-    rules.openStreams(args);
+    rules.openStreams(Settings());
 }
 
 }  // namespace quelvar

@@ -2,6 +2,7 @@
 #include "platform/console.h"
 
 #include "channels/comment_pieces.h"
+#include "channels/result_file.h"
 #include "channels/terminal_mask.h"
 #include "conventions/convention.h"
 #include "platform/platform.h"
@@ -68,23 +69,22 @@ std::uint16_t VerdictColor(unsigned char code)
 
 bool ConsoleCarriesTheVerdict()
 {
-    return ChosenRules().consoleForPeople && resultFileName.empty();
+    return ChosenRules().consoleForPeople && !ResultFileCarriesVerdict();
 }
 
-const InStream* WriteCommentColored(std::uint16_t attribute,
-                                    const std::vector<CommentPiece>& comment,
-                                    std::string_view after)
+bool WriteCommentColored(std::uint16_t attribute, const std::vector<CommentPiece>& comment,
+                         std::string_view after)
 {
     if (!ConsoleCarriesTheVerdict())
-        return nullptr;
+        return true;
     ShownText shown(platform::StandardOutputIsTerminal());
     SetConsoleColor(attribute);
-    const InStream* unread =
+    bool whole =
         WriteCommentBlocks(comment, [&shown](std::string_view block) { shown.Write(block); });
     shown.Write(after);
     shown.Finish();
     SetConsoleColor(plainColor);
-    return unread;
+    return whole;
 }
 
 void BeepOnce()

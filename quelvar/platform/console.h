@@ -27,14 +27,12 @@ bool ConsoleCarriesTheVerdict();
 
 // WriteColored for a comment in pieces followed by `after`, a block at a
 // time, so that a comment of gigabytes is neither held nor copied to add
-// its blank. Returns the stream of a stretch that could not be read again,
-// or null.
-const InStream* WriteCommentColored(std::uint16_t attribute,
-                                    const std::vector<CommentPiece>& comment,
-                                    std::string_view after);
+// its blank. False when a stretch could not be read again (see CutStretch).
+bool WriteCommentColored(std::uint16_t attribute, const std::vector<CommentPiece>& comment,
+                         std::string_view after);
 
 // The tone of a Fail, sounded once in a run: a failure to write the result
-// file is reported as a second Fail.
+// file is told as a second verdict, a Fail.
 void BeepOnce();
 
 }  // namespace quelvar

@@ -275,7 +275,19 @@ void InStream::Report(unsigned char outcome, const std::string& message) const
 {
     if (role_ == OutputFile)
         ReportVerdict(outcome, message);
-    ReportVerdict(Fail, message + " (" + name_ + ")");
+    ReportVerdict(Fail, FailComment(*this, message));
+}
+
+std::string FailComment(const InStream& stream, const std::string& message)
+{
+    if (stream.Role() == OutputFile)
+        return message;
+    return message + " (" + stream.Name() + ")";
+}
+
+std::string ReadErrorComment(const InStream& stream)
+{
+    return FailComment(stream, "Read error" + stream.Name());
 }
 
 void InStream::Close()

@@ -29,19 +29,17 @@ platform::File FileOf(const InStream& stream);
 std::ptrdiff_t ReadAgain(const InStream& stream, std::uint64_t offset, unsigned char* buffer,
                          std::size_t size);
 
-// A stretch of a comment that cannot be read again is the failure its
-// stream would report on reading it: "Read error" and the name, as Fail
-// for the jury's files.
-[[noreturn]] void ReportUnreadable(const InStream& stream);
+// The comment of a Fail that `stream` reports: `message` as it is for the
+// output, with the file's name added for the jury's files.
+std::string FailComment(const InStream& stream, const std::string& message);
+
+// The Fail comment of a read error of `stream`: "Read error" and its name.
+// A stretch of a comment that cannot be read again is this failure.
+std::string ReadErrorComment(const InStream& stream);
 
 // Closes the files of the three streams: the end of every run but a Fail,
 // which leaves them to the system.
 void CloseStreams();
-
-// The names of the files the run reads, recorded by StartUp before any
-// stream opens: a run can end before the later streams open, and their
-// files must still never be written.
-extern std::string streamFileNames[3];
 
 }  // namespace quelvar
 

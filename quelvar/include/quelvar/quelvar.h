@@ -121,8 +121,9 @@ extern const std::vector<std::string>& extraArguments;
 // IcpcInteractive, where files of the verifier's own persist from pass to
 // pass; empty under every other convention.
 std::string_view FeedbackDirectory();
-// Argument 4; empty when the console carries the verdict (and when a result
-// file could not be written, so that the console tells that Fail).
+// Argument 4, as given for the whole run; empty when none was given and the
+// console carries the verdict. A result file that cannot be written leaves
+// it as it is: the console then tells that Fail.
 extern const std::string& resultFileName;
 // Argument 5 was -appes (in any case): the result file is XML.
 extern const bool& xmlResult;

@@ -1,0 +1,38 @@
+// The run's settings, and the public read-only views of them.
+#include "core/run_settings.h"
+
+#include <quelvar/quelvar.h>
+
+#include <utility>
+
+namespace quelvar {
+
+namespace {
+
+RunSettings settings;
+
+}  // namespace
+
+const std::string& resultFileName = settings.resultName;
+const bool& xmlResult = settings.xmlResult;
+const std::vector<std::string>& extraArguments = settings.extraArguments;
+
+const RunSettings& Settings()
+{
+    return settings;
+}
+
+RunSettings& NewSettings()
+{
+    ReleaseSettings();
+    return settings;
+}
+
+void ReleaseSettings()
+{
+    // Moved out rather than cleared, so that the strings' memory goes too.
+    RunSettings released = std::move(settings);
+    settings = RunSettings();
+}
+
+}  // namespace quelvar
