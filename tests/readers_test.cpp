@@ -106,6 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
         Refused("TwoMinuses", "--1"), Refused("MinusAfter", "1-"), Refused("Letter", "12a"),
         Refused("Hexadecimal", "0x10"), Refused("Point", "1.0"), Refused("Exponent", "1e3"),
         Refused("Nul", "1\0"s + "2"),
+        // Around the lengths where the ways take their digits in pieces:
+        // 8 and 16 a word or a vector, and up to 19 in all.
+        Integer("EightDigits", "-12345678", "ok [-12345678]", 0),
+        Integer("SixteenDigits", "1234567890123456", "ok [1234567890123456]", 0),
+        Integer("SeventeenDigits", "-12345678901234567", "ok [-12345678901234567]", 0),
+        Integer("EighteenDigits", "100000000000000000", "ok [100000000000000000]", 0),
+        Refused("LetterAfterEight", "12345678x"),
+        Refused("LetterAfterSixteen", "1234567890123456x"),
+        Refused("LetterAfterEighteen", "-123456789012345678x"),
+        Refused("LeadingZeroOfNineteen", "0123456789012345678"),
+        Refused("NegativeZeroAndMore", "-01"),
+        Integer("TwentyDigits", "10000000000000000000",
+                "wrong answer n = 10000000000000000000 is outside [-9223372036854775808, "
+                "9223372036854775807] (line 1, token 1)",
+                1),
+        Integer("NineteenNines", "-9999999999999999999",
+                "wrong answer n = -9999999999999999999 is outside [-9223372036854775808, "
+                "9223372036854775807] (line 1, token 1)",
+                1),
         Integer("Beyond64Bits", "9223372036854775808",
                 "wrong answer n = 9223372036854775808 is outside [-9223372036854775808, "
                 "9223372036854775807] (line 1, token 1)",

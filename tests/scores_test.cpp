@@ -2,6 +2,7 @@
 // score files and the team message of the ICPC conventions, the lines of
 // CMS, and the refusals of ours, through the probe's scripts.
 #include "harness.h"
+#include "harness_interaction.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -419,6 +420,31 @@ INSTANTIATE_TEST_SUITE_P(Table, CmsScores, testing::ValuesIn(cmsCases),
                          [](const testing::TestParamInfo<CmsCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The manager of a communication task tells its score as a checker does:
+// here the contestant's line is its message.
+TEST(CmsCommunicationScores, TellTheFractionAndTheContestantsLine)
+{
+    const struct {
+        const char* script;
+        std::string out, err;
+    } cases[] = {
+        {"tell ok message out score 0.5", "0.5\n", "well done \nADMIN_MESSAGE: ok \n"},
+        {"tell ok skip all out score 0", "0.0\n", "translate:wrong\nADMIN_MESSAGE: ok \n"},
+        {"tell ok message out points 1", "",
+         "FAIL ReportPoints: this system takes a fraction of the test's value; give it with "
+         "ReportScore\n"},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        harness::Interaction run = harness::RunCmsCommunication(
+            {PROBE_CMS_COMMUNICATION, {}}, scratch.Write("in.txt", c.script),
+            {CONTESTANT, {"say", "well done"}}, scratch.Dir(), 60);
+        EXPECT_EQ(run.verifier.exitCode, c.out.empty() ? 1 : 0) << c.script;
+        EXPECT_EQ(run.verifier.out, c.out) << c.script;
+        EXPECT_EQ(run.verifier.err, c.err) << c.script;
+    }
+}
 
 // ---- Our own convention ------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead,
 // or, read on demand, none past what an operation has needed.
+#include "blank_bytes.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
 #include "streams/streams.h"
@@ -203,6 +204,18 @@ void InStream::SkipChars(const CharSet& set)
 
 bool InStream::AtEndAfterBlanks()
 {
+    // The usual case between tokens, a few blanks and then a token in this
+    // block, by the blanks' comparisons rather than the set's table.
+    if (!pending_ && current_ != EndMarker) {
+        const unsigned char* p = next_ - 1;
+        while (p < end_ && IsBlank(*p))
+            ++p;
+        if (p < end_) {
+            current_ = *p;
+            next_ = p + 1;
+            return false;
+        }
+    }
     SkipChars(Blanks);
     return AtEnd();
 }

@@ -2,6 +2,7 @@
 #include "streams/reader_ways.h"
 
 #include "digit_words.h"
+#include "streams/sse2_digits.h"
 
 namespace quelvar::reader_ways {
 
@@ -27,6 +28,9 @@ const Way ways[] = {
 #ifdef QUELVAR_DIGIT_WORDS
     {"integer", "words", Always, [] { integerWay = IntegerWay::Words; }},
 #endif
+#ifdef QUELVAR_SSE2_DIGITS
+    {"integer", "sse2", Always, [] { integerWay = IntegerWay::Sse2; }},
+#endif
 };
 
 // Puts the widest way of `reader` that runs here in use.
@@ -44,7 +48,9 @@ bool UseWidest(std::string_view reader)
 
 }  // namespace
 
-#ifdef QUELVAR_DIGIT_WORDS
+#if defined(QUELVAR_SSE2_DIGITS)
+IntegerWay integerWay = IntegerWay::Sse2;
+#elif defined(QUELVAR_DIGIT_WORDS)
 IntegerWay integerWay = IntegerWay::Words;
 #else
 IntegerWay integerWay = IntegerWay::Bytes;

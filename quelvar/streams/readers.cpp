@@ -4,6 +4,7 @@
 #include "digit_words.h"
 #include "streams/integer_syntax.h"
 #include "streams/reader_ways.h"
+#include "streams/sse2_digits.h"
 #include "token_head.h"
 
 #include <quelvar/quelvar.h>
@@ -18,6 +19,8 @@
 namespace quelvar {
 
 namespace {
+
+using reader_ways::IntegerWay;
 
 // The length of the token at the start of `bytes`: up to the first blank,
 // or all of them.
@@ -207,46 +210,87 @@ QUELVAR_NOINLINE double ReadRealSlowly(InStream& stream, double min, double max,
     return *value;
 }
 
+// True for a token of `count` digits from `digits`, making `magnitude`,
+// that a blank ends before `end` and that is an integer in [min, max], with
+// its value: the usual token, which a way through the buffer takes.
+inline bool IsUsualInteger(const unsigned char* digits, std::uint64_t count,
+                           const unsigned char* end, bool negative, std::uint64_t magnitude,
+                           std::int64_t min, std::int64_t max, std::int64_t& value)
+{
+    const unsigned char* stop = digits + count;
+    return stop < end && IsBlank(*stop) && integer_syntax::IsInteger(negative, count, *digits) &&
+           integer_syntax::InRange(negative, magnitude, count, min, max, value);
+}
+
+// The usual token by the narrower ways through the buffer: where the widest
+// lacks the bytes it needs, on a processor without it, and in a test that
+// forces one; anything else takes the long way.
+QUELVAR_NOINLINE std::int64_t ReadIntegerNarrowly(InStream& stream, std::int64_t min,
+                                                  std::int64_t max, std::string_view what)
+{
+    const IntegerWay way = reader_ways::integerWay;
+    if (way != IntegerWay::Slow) {
+        const std::string_view bytes = stream.Peek();
+        const unsigned char* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+        const unsigned char* end = begin + bytes.size();
+        const unsigned char* p = begin;
+        while (p < end && IsBlank(*p))
+            ++p;
+        const bool negative = p < end && *p == '-';
+        const unsigned char* digits = p + negative;
+        std::uint64_t magnitude = 0, count = 0;
+#ifdef QUELVAR_DIGIT_WORDS
+        // 16 digits at most, and the byte after them, are there to read.
+        if (way >= IntegerWay::Words && end - digits > 16)
+            count = static_cast<std::uint64_t>(digit_words::Digits(digits, magnitude));
+        else
+#endif
+        {
+            // 19 digits are exact.
+            const unsigned char* q = digits;
+            for (unsigned digit; q < end && q - digits < 19 && (digit = *q - 48u) < 10; ++q)
+                magnitude = magnitude * 10 + digit;
+            count = static_cast<std::uint64_t>(q - digits);
+        }
+        std::int64_t value = 0;
+        if (IsUsualInteger(digits, count, end, negative, magnitude, min, max, value)) {
+            // Past the token: its blank is the current character.
+            stream.Consume(static_cast<std::size_t>(digits + count - begin));
+            return value;
+        }
+    }
+    return ReadIntegerSlowly(stream, min, max, what);
+}
+
 }  // namespace
 
 std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::string_view what)
 {
-    // The usual token, a short integer in range that ends in this block,
-    // goes straight through the buffer, by the widest way that has the
-    // bytes it needs; anything else takes the long way.
-    using reader_ways::IntegerWay;
-    const IntegerWay way = reader_ways::integerWay;
-    if (!AtEnd() && way != IntegerWay::Slow) {
+#ifdef QUELVAR_SSE2_DIGITS
+    // The usual token through the buffer, the widest way, where its bytes
+    // are there to read. It calls nothing before it knows, and so keeps no
+    // registers for after a call; a current character yet to arrive is
+    // left to the others, which wait for it.
+    if (!pending_ && current_ != EndMarker && reader_ways::integerWay == IntegerWay::Sse2) {
         const unsigned char* p = next_ - 1;
         while (p < end_ && IsBlank(*p))
             ++p;
         const bool negative = p < end_ && *p == '-';
         const unsigned char* digits = p + negative;
-        std::uint64_t magnitude = 0, count = 0;
-#ifdef QUELVAR_DIGIT_WORDS
-        // 16 digits at most, and the byte after them, are there to read.
-        if (way >= IntegerWay::Words && end_ - digits > 16)
-            count = static_cast<std::uint64_t>(digit_words::Digits(digits, magnitude));
-        else
-#endif
-        {
-            const unsigned char* q = digits;
-            for (unsigned digit; q < end_ && q - digits < 19 && (digit = *q - 48u) < 10; ++q)
-                magnitude = magnitude * 10 + digit;
-            count = static_cast<std::uint64_t>(q - digits);
-        }
-        // A blank after the digits ends the token there; the syntax and
-        // the range decide the rest.
-        const unsigned char* q = digits + count;
-        std::int64_t value = 0;
-        if (q < end_ && IsBlank(*q) && integer_syntax::IsInteger(negative, count, *digits) &&
-            integer_syntax::InRange(negative, magnitude, count, min, max, value)) {
-            current_ = *q;
-            next_ = q + 1;
-            return value;
+        if (end_ - digits >= sse2_digits::reach) {
+            std::uint64_t magnitude = 0;
+            const std::uint64_t count = sse2_digits::Digits(digits, magnitude);
+            std::int64_t value = 0;
+            if (IsUsualInteger(digits, count, end_, negative, magnitude, min, max, value)) {
+                current_ = digits[count];
+                next_ = digits + count + 1;
+                return value;
+            }
+            return ReadIntegerSlowly(*this, min, max, what);
         }
     }
-    return ReadIntegerSlowly(*this, min, max, what);
+#endif
+    return ReadIntegerNarrowly(*this, min, max, what);
 }
 
 double InStream::ReadReal(double min, double max, std::string_view what)
