@@ -48,10 +48,10 @@ void StartUp(int argc, char* argv[], Convention chosen, const std::function<void
     // opened, whatever the files would have shown.
     const ConventionRules& rules = ChosenRules();
     rules.readCommandLine(args, NewSettings());
-    if (checkArguments)
-        checkArguments();
     for (InStream* stream : {&inputStream, &outputStream, &answerStream})
         stream->SetContentEnd(rules.contentEnd);
+    if (checkArguments)
+        checkArguments();
     rules.openStreams(Settings());
 }
 

@@ -94,7 +94,8 @@ enum class Convention : unsigned char {
 
 // The first statement of a verifier's main: checks the command line of the
 // convention (a bad one is Fail with the usage message), fills the settings,
-// calls `checkArguments`, if given, and only then opens the three streams.
+// sets the streams' ContentEnd from the convention, calls `checkArguments`,
+// if given (which may set another), and only then opens the three streams.
 // `checkArguments` is the verifier's own reading of extraArguments (its
 // settings, or RefuseExtraArguments): a mistake it reports as Fail is the
 // jury's, and decides before any file is looked at. Arranges that the
