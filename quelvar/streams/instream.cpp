@@ -1,6 +1,7 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead,
 // or, read on demand, none past what an operation has needed.
 #include "blank_bytes.h"
+#include "core/block_size.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
 #include "streams/streams.h"
@@ -12,15 +13,15 @@
 #include <utility>
 #include <vector>
 
-#ifndef QUELVAR_BUFFER_SIZE
-#define QUELVAR_BUFFER_SIZE 65536
-#endif
-
 namespace quelvar {
 
 namespace {
 
+#ifdef QUELVAR_BUFFER_SIZE
 constexpr std::size_t bufferSize = QUELVAR_BUFFER_SIZE;
+#else
+constexpr std::size_t bufferSize = blockSize;
+#endif
 static_assert(bufferSize > 0, "the stream buffer needs room for a byte");
 
 // The open files of the streams, by stream. Never destroyed: a verifier's

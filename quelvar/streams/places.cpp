@@ -2,6 +2,7 @@
 // from the file read again, or through a pipe from the counts of the blocks
 // that have passed.
 #include "blank_bytes.h"
+#include "core/block_size.h"
 #include "streams/streams.h"
 
 #include <quelvar/quelvar.h>
@@ -37,8 +38,6 @@ struct Tally {
     }
 };
 
-constexpr std::size_t readAgainBlock = 64 * 1024;
-
 }  // namespace
 
 void InStream::CountPassed()
@@ -54,10 +53,10 @@ Place InStream::PlaceOf(std::uint64_t offset) const
 {
     Tally tally;
     if (canReadAgain_) {
-        std::unique_ptr<unsigned char[]> block(new unsigned char[readAgainBlock]);
+        std::unique_ptr<unsigned char[]> block(new unsigned char[blockSize]);
         for (std::uint64_t at = startOffset_; at < offset;) {
             std::size_t wanted =
-                static_cast<std::size_t>(std::min<std::uint64_t>(offset - at, readAgainBlock));
+                static_cast<std::size_t>(std::min<std::uint64_t>(offset - at, blockSize));
             std::ptrdiff_t count = ReadAgain(*this, at, block.get(), wanted);
             if (count <= 0)
                 Report(Fail, "Read error" + name_);

@@ -2,10 +2,12 @@
 // say what was expected, what was found and where.
 #include "blank_bytes.h"
 #include "digit_words.h"
+#include "shortest_decimal.h"
 #include "streams/integer_syntax.h"
 #include "streams/reader_ways.h"
 #include "streams/sse2_digits.h"
 #include "token_head.h"
+#include "token_length.h"
 
 #include <quelvar/quelvar.h>
 
@@ -22,26 +24,9 @@ namespace {
 
 using reader_ways::IntegerWay;
 
-// The length of the token at the start of `bytes`: up to the first blank,
-// or all of them.
-std::size_t TokenLength(std::string_view bytes)
-{
-    std::size_t length = 0;
-    while (length < bytes.size() && !IsBlank(static_cast<unsigned char>(bytes[length])))
-        ++length;
-    return length;
-}
-
 std::string PlaceText(const Place& place)
 {
     return " (line " + std::to_string(place.line) + ", token " + std::to_string(place.token) + ")";
-}
-
-std::string Decimal(double value)
-{
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::string("?");
 }
 
 // "n: expected an integer, found "12a" (line 3, token 7)"
@@ -206,7 +191,7 @@ QUELVAR_NOINLINE double ReadRealSlowly(InStream& stream, double min, double max,
             ReportMalformed(stream, start, what, "a real number", head);
     }
     if (std::isinf(*value) || !(*value >= min && *value <= max))
-        ReportOutside(stream, start, what, head, Decimal(min), Decimal(max));
+        ReportOutside(stream, start, what, head, ShortestDecimal(min), ShortestDecimal(max));
     return *value;
 }
 
