@@ -4,6 +4,7 @@
 #include "core/block_size.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
+#include "streams/reader_reports.h"
 #include "streams/streams.h"
 
 #include <quelvar/quelvar.h>
@@ -107,6 +108,7 @@ void InStream::Begin()
     startOffset_ = bufferStart_;
     passedLines_ = passedTokens_ = 0;
     passedInToken_ = false;
+    passedLineStart_ = 0;
     filled_ = 0;
     if (onDemand_)
         pending_ = true;
@@ -225,6 +227,12 @@ bool InStream::AtEndAfterBlanks()
 // EndMarker may stop the token.
 void InStream::SkipToToken(const CharSet& skipSet, const CharSet& stopSet)
 {
+    if (strict_) {
+        // What would have been skipped is where the token must start.
+        if (AtEnd() ? !stopSet.Contains(EndMarker) : skipSet.Contains(current_))
+            ReportFound(*this, "", "a token");
+        return;
+    }
     SkipChars(skipSet);
     if (AtEnd() && !stopSet.Contains(EndMarker))
         Report(PresentationError, "Unexpected end-of-file");

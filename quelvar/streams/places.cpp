@@ -18,6 +18,9 @@ struct Tally {
     std::uint64_t lines = 0;
     std::uint64_t tokens = 0;
     bool inToken = false;
+    // The bytes counted, and those before the line they end in.
+    std::uint64_t bytes = 0;
+    std::uint64_t lineStart = 0;
 
     // Adds the line feeds and token starts of [begin, end), which follows
     // what was counted so far.
@@ -35,18 +38,30 @@ struct Tally {
         lines += lineFeeds;
         tokens += starts;
         inToken = !IsBlank(end[-1]);
+        if (lineFeeds != 0) {
+            std::size_t last = size;
+            while (begin[last - 1] != '\n')
+                --last;
+            lineStart = bytes + last;
+        }
+        bytes += size;
     }
+
+    Place At() const { return {lines + 1, tokens + 1, bytes - lineStart + 1}; }
 };
 
 }  // namespace
 
 void InStream::CountPassed()
 {
-    Tally tally{passedLines_, passedTokens_, passedInToken_};
+    // Called before the block read into the buffer is counted in bufferStart_.
+    Tally tally{passedLines_, passedTokens_, passedInToken_, bufferStart_ - startOffset_,
+                passedLineStart_};
     tally.Count(buffer_.get(), end_);
     passedLines_ = tally.lines;
     passedTokens_ = tally.tokens;
     passedInToken_ = tally.inToken;
+    passedLineStart_ = tally.lineStart;
 }
 
 Place InStream::PlaceOf(std::uint64_t offset) const
@@ -66,13 +81,14 @@ Place InStream::PlaceOf(std::uint64_t offset) const
     } else if (offset < bufferStart_) {
         // The token began in a block that has passed, and its start was
         // counted with it; no line feed lies between.
-        return {passedLines_ + 1, passedTokens_};
+        return {passedLines_ + 1, passedTokens_, offset - startOffset_ - passedLineStart_ + 1};
     } else {
-        tally = {passedLines_, passedTokens_, passedInToken_};
+        tally = {passedLines_, passedTokens_, passedInToken_, bufferStart_ - startOffset_,
+                 passedLineStart_};
         const unsigned char* base = buffer_.get();
         tally.Count(base, base + (offset - bufferStart_));
     }
-    return {tally.lines + 1, tally.tokens + 1};
+    return tally.At();
 }
 
 Place InStream::PlaceOfLastToken() const

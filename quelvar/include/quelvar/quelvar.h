@@ -307,11 +307,12 @@ enum class ContentEnd : unsigned char {
     AtEndOfFile,
 };
 
-// Where a token stands in its stream, for messages: its line and its number
-// among the stream's tokens, both counted from 1.
+// Where a token stands in its stream, for messages: its line, its number
+// among the stream's tokens and its column (in bytes), all counted from 1.
 struct Place {
     std::uint64_t line = 1;
     std::uint64_t token = 1;
+    std::uint64_t column = 1;
 };
 
 // Whose file a stream reads. A problem with the contestant's output is
@@ -367,8 +368,9 @@ public:
     void RequireFile() const;
 
     // -- Numbers, lines and tokens.
-    // Each number reader skips Blanks, then reads one token, whose bytes are
-    // never held: a token of gigabytes costs no memory. A token that is no
+    // Each number reader skips Blanks (nothing on a strict stream), then
+    // reads one token, ended by a blank or the end, whose bytes are never
+    // held: a token of gigabytes costs no memory. A token that is no
     // such number is a PresentationError, a number outside [min, max] a
     // WrongAnswer, both reported through Report with `what`, the token
     // (at most 20 bytes of it) and its place: for the answer and the input,
@@ -387,7 +389,8 @@ public:
     // The bytes up to the next line feed, which is consumed; a carriage
     // return right before the line feed is not part of the line. At the end
     // of the content, the last line without a line feed; a stream at its end
-    // is reported, as ReadToken reports it.
+    // is reported, as ReadToken reports it. On a strict stream the line feed
+    // must be there, with no carriage return before it.
     std::string ReadLine();
 
     // Skips bytes of `skipSet`, then returns the bytes up to the first byte of
@@ -395,7 +398,8 @@ public:
     // token starts is reported ("Unexpected end-of-file") unless EndMarker is
     // in `stopSet`, in which case the token may be empty. A byte 26 of the
     // content (ContentEnd::AtEndOfFile) is a byte like any other: it stops
-    // the token when `stopSet` holds EndMarker.
+    // the token when `stopSet` holds EndMarker. On a strict stream nothing
+    // is skipped: a byte of `skipSet` there is reported.
     std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
 
     // Reads a token as ReadToken does, but gives it as a comment piece. When
@@ -403,6 +407,41 @@ public:
     // it is held; otherwise the token is stored in `kept`, which the piece
     // shows, and costs its size.
     CommentPiece ReadTokenPiece(const CharSet& skipSet, const CharSet& stopSet, std::string& kept);
+
+    // -- Strict reading, for input validators.
+    // From now on, the readers skip nothing: ReadInteger, ReadReal,
+    // ReadFixedReal, ReadWord and ReadToken start at the current byte, and
+    // a byte they would have skipped (a blank, or for ReadToken a byte of
+    // its skip set) is a violation; ReadLine wants its line feed, with no
+    // carriage return before it. Messages then place what they report by
+    // line and column (in bytes), both from 1. Every violation is reported
+    // through Report, as a malformed token is.
+    void Strict() { strict_ = true; }
+    bool IsStrict() const { return strict_; }
+
+    // Exactly one space (byte 32).
+    void ReadSpace();
+
+    // Exactly one line feed (byte 10); a carriage return is named as such.
+    void ReadNewline();
+
+    // Nothing at all remains.
+    void ReadEndOfFile();
+
+    // A word of `minLength` to `maxLength` bytes, each in `allowed`, ended
+    // by a byte outside it or by the end; at most `maxLength` + 1 bytes of
+    // it are held. On a stream that is not strict, Blanks are skipped first.
+    std::string ReadWord(const CharSet& allowed, std::size_t minLength, std::size_t maxLength,
+                         std::string_view what);
+
+    // A decimal as a setter writes one: an optional "-", digits without a
+    // leading zero (but "0" itself), then a point and `minDecimals` to
+    // `maxDecimals` digits (no point when there are none); no exponent, and
+    // no "-0", "-0.0" and the like. Its value is rounded correctly and must
+    // lie within [min, max]. Decimals outside 0 <= minDecimals <= maxDecimals
+    // are the caller's mistake, a Fail.
+    double ReadFixedReal(double min, double max, int minDecimals, int maxDecimals,
+                         std::string_view what);
 
     // -- Bytes one at a time.
 
@@ -443,7 +482,8 @@ public:
     // The place of the token that a reader has just returned, counted only
     // when asked, as PlaceOf counts: a checker that names where a wrong
     // number stands asks for it on the wrong one alone. Right after
-    // ReadInteger, ReadReal or ReadToken, before this stream moves on.
+    // ReadInteger, ReadReal or ReadToken, before this stream moves on. Its
+    // column is that of the byte after the token.
     Place PlaceOfLastToken() const;
 
     // True when the file is a regular file, which can be read again at any
@@ -511,6 +551,9 @@ private:
     std::uint64_t passedLines_ = 0;
     std::uint64_t passedTokens_ = 0;
     bool passedInToken_ = false;
+    // The bytes of the content before the line that the passed blocks end in.
+    std::uint64_t passedLineStart_ = 0;
+    bool strict_ = false;
 };
 
 extern InStream inputStream;   // argument 1, role InputFile
