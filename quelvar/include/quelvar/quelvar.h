@@ -358,6 +358,18 @@ public:
     // whose writer waits for replies; call it before Open. StartUp sets it
     // for the contestant's stream of an interaction.
     void ReadOnDemand() { onDemand_ = true; }
+    bool ReadsOnDemand() const { return onDemand_; }
+
+    // The most bytes that ReadLine and ReadToken take of one line or token:
+    // a longer one is refused as soon as its byte past the bound is there
+    // (PresentationError, "expected a line of at most N bytes, found "
+    // and its head; Fail for the jury's files), so that it never costs
+    // memory in proportion to its length. 0, the start, is the mode's
+    // default: no bound, but onDemandMaxLength on a stream read on demand,
+    // whose writer may go on writing for ever.
+    void SetMaxLength(std::size_t bytes) { maxLength_ = bytes; }
+    std::size_t MaxLength() const;
+    static constexpr std::size_t onDemandMaxLength = std::size_t{16} << 20;
 
     // Where the content ends from the next Open on; AtFirstByte26 until set.
     void SetContentEnd(ContentEnd end) { contentEnd_ = end; }
@@ -378,7 +390,10 @@ public:
     // expected there.
 
     // A whole decimal integer: an optional "-", then "0" or a digit 1 to 9
-    // followed by digits. No "+", no leading zeros, no "-0".
+    // followed by digits. No "+", no leading zeros, no "-0". On a stream
+    // read on demand, a token is refused at the first byte that refuses it
+    // whatever follows (a 20th digit is out of range), never waiting for
+    // its end.
     std::int64_t ReadInteger(std::int64_t min, std::int64_t max, std::string_view what);
 
     // A real number as ParseReal takes it, correctly rounded. A number below
@@ -390,7 +405,8 @@ public:
     // return right before the line feed is not part of the line. At the end
     // of the content, the last line without a line feed; a stream at its end
     // is reported, as ReadToken reports it. On a strict stream the line feed
-    // must be there, with no carriage return before it.
+    // must be there, with no carriage return before it. At most MaxLength()
+    // bytes.
     std::string ReadLine();
 
     // Skips bytes of `skipSet`, then returns the bytes up to the first byte of
@@ -399,7 +415,8 @@ public:
     // in `stopSet`, in which case the token may be empty. A byte 26 of the
     // content (ContentEnd::AtEndOfFile) is a byte like any other: it stops
     // the token when `stopSet` holds EndMarker. On a strict stream nothing
-    // is skipped: a byte of `skipSet` there is reported.
+    // is skipped: a byte of `skipSet` there is reported. At most MaxLength()
+    // bytes.
     std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
 
     // Reads a token as ReadToken does, but gives it as a comment piece. When
@@ -516,6 +533,8 @@ private:
     void Begin();
     unsigned char Arrive() const;
     void SkipToToken(const CharSet& skipSet, const CharSet& stopSet);
+    [[noreturn]] void ReportTooLong(std::string_view kind, std::uint64_t start,
+                                    std::string_view head) const;
     void LoadNext();
     void Refill();
     void CountPassed();
@@ -540,6 +559,7 @@ private:
     // arrive, and no byte is current until then.
     bool onDemand_ = false;
     bool pending_ = false;
+    std::size_t maxLength_ = 0;
     // The file offset of the buffer's first byte, and the bytes read there.
     std::uint64_t bufferStart_ = 0;
     std::size_t filled_ = 0;
