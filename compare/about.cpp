@@ -42,6 +42,8 @@ std::string_view Summary(quelvar::Convention chosen)
     case quelvar::Convention::IcpcInteractive:
     case quelvar::Convention::CmsCommunication:
     case quelvar::Convention::EjudgeInteractive:
+    // ejudge reads compare's own exit codes: it is not built again for it.
+    case quelvar::Convention::Ejudge:
     case quelvar::Convention::Quelvar:
         break;
     }

@@ -17,6 +17,7 @@ const ConventionRules* const everyConvention[] = {
     &cmsConvention,
     &icpcInteractiveConvention,
     &cmsCommunicationConvention,
+    &ejudgeConvention,
     &ejudgeInteractiveConvention,
 };
 

@@ -26,6 +26,9 @@ enum class PartialResults : unsigned char {
     // Points, and a fraction only once the verifier has said, with
     // UseScoreMultiplier, that the testing system reads it.
     PointsOrMultiplier,
+    // Whole points alone: no fraction, since the test's maximum, which would
+    // turn one into points, is not known.
+    WholePoints,
 };
 
 // The verdict as ReportVerdict gives it to a convention to tell: decided,
@@ -127,6 +130,7 @@ extern const ConventionRules icpcConvention;
 extern const ConventionRules cmsConvention;
 extern const ConventionRules icpcInteractiveConvention;
 extern const ConventionRules cmsCommunicationConvention;
+extern const ConventionRules ejudgeConvention;
 extern const ConventionRules ejudgeInteractiveConvention;
 
 // The table of `chosen`.

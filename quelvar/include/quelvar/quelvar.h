@@ -90,6 +90,13 @@ enum class Convention : unsigned char {
     // standard error, ejudge's log for the judges. A missing input or answer
     // is Fail.
     EjudgeInteractive,
+    // checker INPUT OUTPUT ANSWER, as ejudge runs a checker with use_corr = 1
+    // and use_info = 0 (a fourth argument, the information file, is Fail):
+    // files and exit codes as under Quelvar, the verdict line on standard
+    // error, ejudge's log for the judges, and nothing on standard output but
+    // the points of ReportPoints, which ejudge's scoring checkers read there
+    // or, in its other mode, as the line "points N" on standard error.
+    Ejudge,
 };
 
 // The first statement of a verifier's main: checks the command line of the
@@ -221,14 +228,17 @@ struct CommentPiece {
 // Cms and CmsCommunication it is the score on standard output; under Icpc
 // and IcpcInteractive it is written as score_multiplier.txt, and only after
 // UseScoreMultiplier (without it, Fail: give points with ReportPoints).
-// Fail under every other convention, which has no partial result. An output
-// that holds more than blanks after what was read is ExtraOutput, as for
-// any Accepted, and scores nothing.
+// Fail under Ejudge, where the test's maximum that would make a fraction
+// points is not known, and under every other convention, which has no
+// partial result. An output that holds more than blanks after what was read
+// is ExtraOutput, as for any Accepted, and scores nothing.
 [[noreturn]] void ReportScore(double fraction, const std::string& comment);
 
 // Ends the run accepted with `points`, a finite number of 0 or more (else
-// Fail): under Icpc and IcpcInteractive written as score.txt. Fail under
-// every other convention: CMS takes fractions, ours has no partial result.
+// Fail): under Icpc and IcpcInteractive written as score.txt; under Ejudge,
+// a whole number up to 2147483647 (else Fail), on standard output and as
+// "points N" on standard error. Fail under every other convention: CMS takes
+// fractions, ours has no partial result.
 [[noreturn]] void ReportPoints(double points, const std::string& comment);
 
 // Lets ReportScore write score_multiplier.txt under the ICPC conventions,
