@@ -2,7 +2,7 @@
 // (reader_probe.cpp): which tokens each takes, what it says of the others,
 // and where it says they are, under each convention.
 #include "harness.h"
-#include "streams/reader_ways.h"
+#include "reader_probe_ways.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -41,19 +41,6 @@ std::string CaseName(const testing::TestParamInfo<ReaderCase>& info)
 
 class Readers : public testing::TestWithParam<ReaderCase> {};
 
-// The ways of the integer reader that this build and processor run, each
-// of which is then made the widest the probe takes; a script that reads no
-// integer runs once, the way the probe chooses.
-std::vector<std::string> WaysFor(const std::string& script)
-{
-    if (script.find("int") == std::string::npos)
-        return {""};
-    std::vector<std::string> ways;
-    for (std::string_view way : quelvar::reader_ways::WaysHere("integer"))
-        ways.push_back("integer=" + std::string(way));
-    return ways;
-}
-
 // Each case also with blanks after the files' content, so that the usual
 // tokens take the readers' faster ways, which need bytes beyond the token;
 // lines would keep the blanks, so line cases run once.
@@ -61,7 +48,7 @@ TEST_P(Readers, TakeTheirTokensAndSayWhatAndWhere)
 {
     const ReaderCase& c = GetParam();
     const bool lines = c.script.find("line") != std::string::npos;
-    for (const std::string& way : WaysFor(c.script)) {
+    for (const std::string& way : reader_probe_ways::WaysFor(c.script)) {
         harness::SetEnvironment("READER_PROBE_WAYS", way);
         for (const std::string& padding : {std::string(), std::string(100, ' ')}) {
             if (lines && !padding.empty())
@@ -229,6 +216,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "FAIL Unexpected end-of-file: expected a line (line 1) (ans.txt)", 3}),
     CaseName);
 
+// A batch checker may bound its lines and tokens as an interaction's are
+// bounded; the carriage return before a line feed does not count.
+INSTANTIATE_TEST_SUITE_P(
+    AskedBounds, Readers,
+    testing::Values(
+        ReaderCase{"LinesWithin", "bound 3 out line out line out", "abc\r\nxyz", "",
+                   "ok [abc][xyz]", 0},
+        ReaderCase{"ALineBeyond", "bound 3 out line out line out", "abc\nabcd\n", "",
+                   "wrong output format expected a line of at most 3 bytes, found \"abcd...\" "
+                   "(line 2, token 2)",
+                   2},
+        ReaderCase{"ATokenBeyond", "bound 3 out token out token out", "abc abcd", "",
+                   "wrong output format expected a token of at most 3 bytes, found \"abcd...\" "
+                   "(line 1, token 2)",
+                   2},
+        ReaderCase{"AnAnswerLineBeyond", "bound 2 ans line ans", "", "abc",
+                   "FAIL expected a line of at most 2 bytes, found \"abc...\" (line 1, token 1) "
+                   "(ans.txt)",
+                   3},
+        // Unbounded unless asked: a line of a megabyte is read whole.
+        ReaderCase{"UnboundedUnlessAsked", "line out", std::string(1 << 20, 'q') + "\n", "",
+                   "ok [" + std::string(1 << 20, 'q') + "]", 0}),
+    CaseName);
+
 INSTANTIATE_TEST_SUITE_P(
     RequiredFiles, Readers,
     testing::Values(ReaderCase{"MissingAnswer", "require ans", "", std::nullopt,
@@ -289,16 +300,53 @@ PlacedCase RandomCase(std::mt19937_64& random)
                 ModelPlace(output, offset) + " \r\n"};
 }
 
+// Lines of integers, one space between; one separator is a tab instead,
+// which the reader of the separator due there reports.
+PlacedCase RandomStrictCase(std::mt19937_64& random)
+{
+    auto below = [&](std::size_t n) { return std::size_t(random() % n); };
+    std::size_t lines = 1 + below(300);
+    std::string output, script = "strict out";
+    std::vector<std::size_t> separators;
+    for (std::size_t line = 0; line < lines; ++line) {
+        std::size_t count = 1 + below(12);
+        for (std::size_t i = 0; i < count; ++i) {
+            output += std::to_string(below(100000));
+            separators.push_back(output.size());
+            output += i + 1 < count ? " " : "\n";
+            script +=
+                i + 1 < count ? " int 0 99999 - out space out" : " int 0 99999 - out newline out";
+        }
+    }
+    std::size_t bad = separators[below(separators.size())];
+    std::string wanted = output[bad] == ' ' ? "a space" : "a line feed";
+    output[bad] = '\t';
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < bad; ++i)
+        if (output[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    return {script, output,
+            "wrong output format expected " + wanted + ", found a tab (line " +
+                std::to_string(line) + ", column " + std::to_string(bad - lineStart + 1) +
+                ") \r\n"};
+}
+
+// Tokens on any stream, lines and columns on a strict one.
+PlacedCase (*const randomCases[])(std::mt19937_64&) = {RandomCase, RandomStrictCase};
+
 TEST(ReaderPlaces, AreTheModelsInAFile)
 {
     std::mt19937_64 random(18);
-    for (int round = 0; round < 12; ++round) {
-        PlacedCase c = RandomCase(random);
-        harness::Verdict verdict =
-            harness::RunVerifier(READER_PROBE, {c.script, c.output, ""}, ResultForm::None);
-        EXPECT_EQ(verdict.out, c.expected) << "round " << round;
-        EXPECT_EQ(verdict.exitCode, 2);
-    }
+    for (auto* randomCase : randomCases)
+        for (int round = 0; round < 12; ++round) {
+            PlacedCase c = randomCase(random);
+            harness::Verdict verdict =
+                harness::RunVerifier(READER_PROBE, {c.script, c.output, ""}, ResultForm::None);
+            EXPECT_EQ(verdict.out, c.expected) << "round " << round;
+            EXPECT_EQ(verdict.exitCode, 2);
+        }
 }
 
 // Integers and long words between random blanks, each read and then asked
@@ -342,42 +390,23 @@ TEST(ReaderPlaces, OfTheLastTokenAreTheModelsThroughAPipe)
     std::mt19937_64 random(21);
     for (int round = 0; round < 6; ++round) {
         PlacedCase c = LastTokensCase(random);
-        harness::Scratch scratch;
-        scratch.Write("in.txt", c.script);
-        scratch.Write("ans.txt", "");
-        std::vector<std::string> pieces;
-        for (std::size_t at = 0; at < c.output.size(); at += 7919)
-            pieces.push_back(c.output.substr(at, 7919));
-        harness::Run run;
-        {
-            harness::FifoWriter feeder(scratch.Path("out.txt"), pieces);
-            run =
-                harness::RunProgram(READER_PROBE, {"in.txt", "out.txt", "ans.txt"}, scratch.Dir());
-        }
+        harness::Run run =
+            harness::RunVerifierThroughAPipe(READER_PROBE, {c.script, c.output, ""}, 7919);
         EXPECT_EQ(run.out, c.expected) << "round " << round;
     }
 }
 
+// Written in pieces of odd sizes, so that the reads end anywhere.
 TEST(ReaderPlaces, AreTheModelsThroughAPipe)
 {
     std::mt19937_64 random(19);
-    for (int round = 0; round < 12; ++round) {
-        PlacedCase c = RandomCase(random);
-        harness::Scratch scratch;
-        scratch.Write("in.txt", c.script);
-        scratch.Write("ans.txt", "");
-        // Written in pieces of odd sizes, so that the reads end anywhere.
-        std::vector<std::string> pieces;
-        for (std::size_t at = 0; at < c.output.size(); at += 7919)
-            pieces.push_back(c.output.substr(at, 7919));
-        harness::Run run;
-        {
-            harness::FifoWriter feeder(scratch.Path("out.txt"), pieces);
-            run =
-                harness::RunProgram(READER_PROBE, {"in.txt", "out.txt", "ans.txt"}, scratch.Dir());
+    for (auto* randomCase : randomCases)
+        for (int round = 0; round < 12; ++round) {
+            PlacedCase c = randomCase(random);
+            harness::Run run =
+                harness::RunVerifierThroughAPipe(READER_PROBE, {c.script, c.output, ""}, 97);
+            EXPECT_EQ(run.out, c.expected) << "round " << round;
         }
-        EXPECT_EQ(run.out, c.expected) << "round " << round;
-    }
 }
 
 // ---- The other conventions ------------------------------------------------

@@ -341,6 +341,37 @@ TEST(IcpcScoreFiles, OneThatCannotBeWrittenIsAJudgeErrorAndLeavesNoOther)
     }
 }
 
+// A score file that is a file the run reads, the answer here, is never
+// written: the run is a judge error and the answer keeps every byte.
+TEST(IcpcScoreFiles, AreNeverAFileTheRunReads)
+{
+    const struct {
+        const char* name;
+        const char* script;
+    } cases[] = {
+        {"score.txt", "points 2"},
+        {"score_multiplier.txt", "multiplier score 0.5"},
+        {"teammessage.txt", "message ans points 2"},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        scratch.Write("in.txt", c.script);
+        const std::string answer = "feedback/"s + c.name;
+        scratch.Write(answer, "the jury's\n");
+        harness::Run run =
+            harness::RunProgram(PROBE_ICPC, {"in.txt", answer, "feedback"}, scratch.Dir(),
+                                {harness::Stdin::FromPath, scratch.Write("out.txt", "")});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.err, "FAIL Can not write to feedback directory feedback\n") << c.name;
+        EXPECT_EQ(scratch.Read(answer), "the jury's\n") << c.name;
+        // The score written before the refused message is taken back.
+        if (c.name != "score.txt"s) {
+            EXPECT_EQ(scratch.Read("feedback/score.txt"), std::nullopt) << c.name;
+        }
+    }
+}
+
 TEST(IcpcContestantMessage, IsCutToItsBound)
 {
     harness::Scratch scratch;

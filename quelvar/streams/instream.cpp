@@ -1,26 +1,30 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead,
 // or, read on demand, none past what an operation has needed.
 #include "blank_bytes.h"
+#include "conventions/convention.h"
+#include "core/block_size.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
+#include "streams/reader_reports.h"
 #include "streams/streams.h"
 
 #include <quelvar/quelvar.h>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
-
-#ifndef QUELVAR_BUFFER_SIZE
-#define QUELVAR_BUFFER_SIZE 65536
-#endif
 
 namespace quelvar {
 
 namespace {
 
+#ifdef QUELVAR_BUFFER_SIZE
 constexpr std::size_t bufferSize = QUELVAR_BUFFER_SIZE;
+#else
+constexpr std::size_t bufferSize = blockSize;
+#endif
 static_assert(bufferSize > 0, "the stream buffer needs room for a byte");
 
 // The open files of the streams, by stream. Never destroyed: a verifier's
@@ -106,6 +110,7 @@ void InStream::Begin()
     startOffset_ = bufferStart_;
     passedLines_ = passedTokens_ = 0;
     passedInToken_ = false;
+    passedLineStart_ = 0;
     filled_ = 0;
     if (onDemand_)
         pending_ = true;
@@ -224,14 +229,42 @@ bool InStream::AtEndAfterBlanks()
 // EndMarker may stop the token.
 void InStream::SkipToToken(const CharSet& skipSet, const CharSet& stopSet)
 {
+    if (strict_) {
+        // What would have been skipped is where the token must start.
+        if (AtEnd() ? !stopSet.Contains(EndMarker) : skipSet.Contains(current_))
+            ReportFound(*this, "", "a token");
+        return;
+    }
     SkipChars(skipSet);
     if (AtEnd() && !stopSet.Contains(EndMarker))
         Report(PresentationError, "Unexpected end-of-file");
 }
 
+std::size_t InStream::MaxLength() const
+{
+    if (maxLength_ != 0)
+        return maxLength_;
+    return onDemand_ ? onDemandMaxLength : std::numeric_limits<std::size_t>::max();
+}
+
+// "expected a token of at most 16777216 bytes, found "11111111111111111111..."
+// (line 1, token 1)"
+void InStream::ReportTooLong(std::string_view kind, std::uint64_t start,
+                             std::string_view head) const
+{
+    constexpr std::size_t shown = 20;
+    Place place = PlaceOf(start);
+    Report(PresentationError,
+           "expected " + std::string(kind) + " of at most " + std::to_string(MaxLength()) +
+               " bytes, found \"" + std::string(head.substr(0, shown)) + "...\" (line " +
+               std::to_string(place.line) + ", token " + std::to_string(place.token) + ")");
+}
+
 std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
 {
     SkipToToken(skipSet, stopSet);
+    const std::uint64_t start = Position();
+    const std::size_t maxLength = MaxLength();
     std::string token;
     while (!AtEnd() && !stopSet.Contains(current_)) {
         // The current character is next_[-1]: append it with the run behind it.
@@ -239,6 +272,9 @@ std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
             std::find_if(next_, end_, [&](unsigned char byte) { return stopSet.Contains(byte); });
         token.append(reinterpret_cast<const char*>(next_ - 1), reinterpret_cast<const char*>(p));
         next_ = p;
+        // Refused before the next byte is waited for: the token may not end.
+        if (token.size() > maxLength)
+            ReportTooLong("a token", start, token);
         LoadNext();
     }
     return token;
@@ -286,7 +322,8 @@ void InStream::Consume(std::size_t count)
 
 void InStream::Report(unsigned char outcome, const std::string& message) const
 {
-    if (role_ == OutputFile)
+    // The stream being judged: the output, or an input validator's input.
+    if (role_ == OutputFile || (this == &inputStream && ChosenRules().judgesInput))
         ReportVerdict(outcome, message);
     ReportVerdict(Fail, FailComment(*this, message));
 }

@@ -90,6 +90,26 @@ enum class Convention : unsigned char {
     // standard error, ejudge's log for the judges. A missing input or answer
     // is Fail.
     EjudgeInteractive,
+    // checker INPUT OUTPUT ANSWER, as ejudge runs a checker with use_corr = 1
+    // and use_info = 0 (a fourth argument, the information file, is Fail):
+    // files and exit codes as under Quelvar, the verdict line on standard
+    // error, ejudge's log for the judges, and nothing on standard output but
+    // the points of ReportPoints, which ejudge's scoring checkers read there
+    // or, in its other mode, as the line "points N" on standard error.
+    Ejudge,
+    // validator [ARGUMENTS...] < INPUT, the input validator of the ICPC
+    // problem package format; every argument is in extraArguments. The
+    // input is the thing judged: inputStream reads standard input, strict
+    // from the start, where no byte ends the content early; whatever a
+    // reader meets there, and a WrongAnswer or PresentationError of the
+    // validator's own, makes the input invalid, and Accepted requires
+    // nothing left of it. Exit code 42 valid, 43 invalid, the verdict line
+    // on standard output; Fail (a fault of the validator: a bad argument, a
+    // file of its own it cannot read, a bad call) exit code 1.
+    IcpcInput,
+    // The same input validator for other systems and for scripts: exit code
+    // 0 valid, 1 invalid, 3 Fail, the verdict line on standard error.
+    PlainInput,
 };
 
 // The first statement of a verifier's main: checks the command line of the
@@ -129,11 +149,10 @@ extern const std::string& resultFileName;
 // Argument 5 was -appes (in any case): the result file is XML.
 extern const bool& xmlResult;
 
-// For a verifier that takes no settings, as StartUp's check of the arguments:
-// any extra argument is Fail, with a message naming them, so that a problem
-// asking for other rules (say, case-sensitive tokens) is never judged by
-// these. Called after StartUp it refuses them too, but only once the files
-// are open, where a missing output would already have been judged.
+// For a verifier that takes no settings, passed to StartUp as its
+// checkArguments: any extra argument is Fail, with a message naming them,
+// before any file is opened, so that a problem asking for other rules (say,
+// case-sensitive tokens) is never judged by these.
 void RefuseExtraArguments();
 
 // The arguments of the convention's command line, as its usage message
@@ -221,14 +240,17 @@ struct CommentPiece {
 // Cms and CmsCommunication it is the score on standard output; under Icpc
 // and IcpcInteractive it is written as score_multiplier.txt, and only after
 // UseScoreMultiplier (without it, Fail: give points with ReportPoints).
-// Fail under every other convention, which has no partial result. An output
-// that holds more than blanks after what was read is ExtraOutput, as for
-// any Accepted, and scores nothing.
+// Fail under Ejudge, where the test's maximum that would make a fraction
+// points is not known, and under every other convention, which has no
+// partial result. An output that holds more than blanks after what was read
+// is ExtraOutput, as for any Accepted, and scores nothing.
 [[noreturn]] void ReportScore(double fraction, const std::string& comment);
 
 // Ends the run accepted with `points`, a finite number of 0 or more (else
-// Fail): under Icpc and IcpcInteractive written as score.txt. Fail under
-// every other convention: CMS takes fractions, ours has no partial result.
+// Fail): under Icpc and IcpcInteractive written as score.txt; under Ejudge,
+// a whole number up to 2147483647 (else Fail), on standard output and as
+// "points N" on standard error. Fail under every other convention: CMS takes
+// fractions, ours has no partial result.
 [[noreturn]] void ReportPoints(double points, const std::string& comment);
 
 // Lets ReportScore write score_multiplier.txt under the ICPC conventions,
@@ -307,11 +329,12 @@ enum class ContentEnd : unsigned char {
     AtEndOfFile,
 };
 
-// Where a token stands in its stream, for messages: its line and its number
-// among the stream's tokens, both counted from 1.
+// Where a token stands in its stream, for messages: its line, its number
+// among the stream's tokens and its column (in bytes), all counted from 1.
 struct Place {
     std::uint64_t line = 1;
     std::uint64_t token = 1;
+    std::uint64_t column = 1;
 };
 
 // Whose file a stream reads. A problem with the contestant's output is
@@ -357,6 +380,18 @@ public:
     // whose writer waits for replies; call it before Open. StartUp sets it
     // for the contestant's stream of an interaction.
     void ReadOnDemand() { onDemand_ = true; }
+    bool ReadsOnDemand() const { return onDemand_; }
+
+    // The most bytes that ReadLine and ReadToken take of one line or token:
+    // a longer one is refused as soon as its byte past the bound is there
+    // (PresentationError, "expected a line of at most N bytes, found "
+    // and its head; Fail for the jury's files), so that it never costs
+    // memory in proportion to its length. 0, the start, is the mode's
+    // default: no bound, but onDemandMaxLength on a stream read on demand,
+    // whose writer may go on writing for ever.
+    void SetMaxLength(std::size_t bytes) { maxLength_ = bytes; }
+    std::size_t MaxLength() const;
+    static constexpr std::size_t onDemandMaxLength = std::size_t{16} << 20;
 
     // Where the content ends from the next Open on; AtFirstByte26 until set.
     void SetContentEnd(ContentEnd end) { contentEnd_ = end; }
@@ -367,8 +402,9 @@ public:
     void RequireFile() const;
 
     // -- Numbers, lines and tokens.
-    // Each number reader skips Blanks, then reads one token, whose bytes are
-    // never held: a token of gigabytes costs no memory. A token that is no
+    // Each number reader skips Blanks (nothing on a strict stream), then
+    // reads one token, ended by a blank or the end, whose bytes are never
+    // held: a token of gigabytes costs no memory. A token that is no
     // such number is a PresentationError, a number outside [min, max] a
     // WrongAnswer, both reported through Report with `what`, the token
     // (at most 20 bytes of it) and its place: for the answer and the input,
@@ -376,7 +412,10 @@ public:
     // expected there.
 
     // A whole decimal integer: an optional "-", then "0" or a digit 1 to 9
-    // followed by digits. No "+", no leading zeros, no "-0".
+    // followed by digits. No "+", no leading zeros, no "-0". On a stream
+    // read on demand, a token is refused at the first byte that refuses it
+    // whatever follows (a 20th digit is out of range), never waiting for
+    // its end.
     std::int64_t ReadInteger(std::int64_t min, std::int64_t max, std::string_view what);
 
     // A real number as ParseReal takes it, correctly rounded. A number below
@@ -387,7 +426,9 @@ public:
     // The bytes up to the next line feed, which is consumed; a carriage
     // return right before the line feed is not part of the line. At the end
     // of the content, the last line without a line feed; a stream at its end
-    // is reported, as ReadToken reports it.
+    // is reported, as ReadToken reports it. On a strict stream the line feed
+    // must be there, with no carriage return before it. At most MaxLength()
+    // bytes.
     std::string ReadLine();
 
     // Skips bytes of `skipSet`, then returns the bytes up to the first byte of
@@ -395,7 +436,9 @@ public:
     // token starts is reported ("Unexpected end-of-file") unless EndMarker is
     // in `stopSet`, in which case the token may be empty. A byte 26 of the
     // content (ContentEnd::AtEndOfFile) is a byte like any other: it stops
-    // the token when `stopSet` holds EndMarker.
+    // the token when `stopSet` holds EndMarker. On a strict stream nothing
+    // is skipped: a byte of `skipSet` there is reported. At most MaxLength()
+    // bytes.
     std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
 
     // Reads a token as ReadToken does, but gives it as a comment piece. When
@@ -403,6 +446,41 @@ public:
     // it is held; otherwise the token is stored in `kept`, which the piece
     // shows, and costs its size.
     CommentPiece ReadTokenPiece(const CharSet& skipSet, const CharSet& stopSet, std::string& kept);
+
+    // -- Strict reading, for input validators.
+    // From now on, the readers skip nothing: ReadInteger, ReadReal,
+    // ReadFixedReal, ReadWord and ReadToken start at the current byte, and
+    // a byte they would have skipped (a blank, or for ReadToken a byte of
+    // its skip set) is a violation; ReadLine wants its line feed, with no
+    // carriage return before it. Messages then place what they report by
+    // line and column (in bytes), both from 1. Every violation is reported
+    // through Report, as a malformed token is.
+    void Strict() { strict_ = true; }
+    bool IsStrict() const { return strict_; }
+
+    // Exactly one space (byte 32).
+    void ReadSpace();
+
+    // Exactly one line feed (byte 10); a carriage return is named as such.
+    void ReadNewline();
+
+    // Nothing at all remains.
+    void ReadEndOfFile();
+
+    // A word of `minLength` to `maxLength` bytes, each in `allowed`, ended
+    // by a byte outside it or by the end; at most `maxLength` + 1 bytes of
+    // it are held. On a stream that is not strict, Blanks are skipped first.
+    std::string ReadWord(const CharSet& allowed, std::size_t minLength, std::size_t maxLength,
+                         std::string_view what);
+
+    // A decimal as a setter writes one: an optional "-", digits without a
+    // leading zero (but "0" itself), then a point and `minDecimals` to
+    // `maxDecimals` digits (no point when there are none); no exponent, and
+    // no "-0", "-0.0" and the like. Its value is rounded correctly and must
+    // lie within [min, max]. Decimals outside 0 <= minDecimals <= maxDecimals
+    // are the caller's mistake, a Fail.
+    double ReadFixedReal(double min, double max, int minDecimals, int maxDecimals,
+                         std::string_view what);
 
     // -- Bytes one at a time.
 
@@ -443,7 +521,8 @@ public:
     // The place of the token that a reader has just returned, counted only
     // when asked, as PlaceOf counts: a checker that names where a wrong
     // number stands asks for it on the wrong one alone. Right after
-    // ReadInteger, ReadReal or ReadToken, before this stream moves on.
+    // ReadInteger, ReadReal or ReadToken, before this stream moves on. Its
+    // column is that of the byte after the token.
     Place PlaceOfLastToken() const;
 
     // True when the file is a regular file, which can be read again at any
@@ -476,6 +555,8 @@ private:
     void Begin();
     unsigned char Arrive() const;
     void SkipToToken(const CharSet& skipSet, const CharSet& stopSet);
+    [[noreturn]] void ReportTooLong(std::string_view kind, std::uint64_t start,
+                                    std::string_view head) const;
     void LoadNext();
     void Refill();
     void CountPassed();
@@ -500,6 +581,7 @@ private:
     // arrive, and no byte is current until then.
     bool onDemand_ = false;
     bool pending_ = false;
+    std::size_t maxLength_ = 0;
     // The file offset of the buffer's first byte, and the bytes read there.
     std::uint64_t bufferStart_ = 0;
     std::size_t filled_ = 0;
@@ -511,6 +593,9 @@ private:
     std::uint64_t passedLines_ = 0;
     std::uint64_t passedTokens_ = 0;
     bool passedInToken_ = false;
+    // The bytes of the content before the line that the passed blocks end in.
+    std::uint64_t passedLineStart_ = 0;
+    bool strict_ = false;
 };
 
 extern InStream inputStream;   // argument 1, role InputFile
