@@ -31,6 +31,13 @@ const Way ways[] = {
 #ifdef QUELVAR_SSE2_DIGITS
     {"integer", "sse2", Always, [] { integerWay = IntegerWay::Sse2; }},
 #endif
+    {"integers", "one-by-one", Always, [] { integersWay = IntegersWay::OneByOne; }},
+#ifdef QUELVAR_DIGIT_WORDS
+    {"integers", "words", Always, [] { integersWay = IntegersWay::Words; }},
+#endif
+#ifdef QUELVAR_SSE2_DIGITS
+    {"integers", "sse2", Always, [] { integersWay = IntegersWay::Sse2; }},
+#endif
 };
 
 // Puts the widest way of `reader` that runs here in use.
@@ -47,6 +54,14 @@ bool UseWidest(std::string_view reader)
 }
 
 }  // namespace
+
+#if defined(QUELVAR_SSE2_DIGITS)
+IntegersWay integersWay = IntegersWay::Sse2;
+#elif defined(QUELVAR_DIGIT_WORDS)
+IntegersWay integersWay = IntegersWay::Words;
+#else
+IntegersWay integersWay = IntegersWay::OneByOne;
+#endif
 
 #if defined(QUELVAR_SSE2_DIGITS)
 IntegerWay integerWay = IntegerWay::Sse2;
