@@ -4,15 +4,14 @@
 #ifndef QUELVAR_COMPARE_BYTE_CLASSES_H
 #define QUELVAR_COMPARE_BYTE_CLASSES_H
 
+#include "blank_bytes.h"
+
 #include <quelvar/quelvar.h>
 
 #include <array>
 #include <cstddef>
 
-inline bool IsBlank(unsigned char byte)
-{
-    return quelvar::Blanks.Contains(byte);
-}
+using quelvar::IsBlank;
 
 // A vector kernel compares each byte with every blank in turn, so it is
 // written for this many of them.

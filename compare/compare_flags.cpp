@@ -13,6 +13,7 @@
 #include "block_scan.h"
 #include "byte_classes.h"
 #include "flag_comparison.h"
+#include "token_length.h"
 
 #include <quelvar/quelvar.h>
 
@@ -23,36 +24,6 @@
 using namespace quelvar;
 
 namespace {
-
-// The length of the token at the start of `bytes`: up to the first blank,
-// or all of them. Eight bytes at a time where a little-endian word can be
-// loaded.
-std::size_t TokenLength(std::string_view bytes)
-{
-    const unsigned char* p = Bytes(bytes);
-    std::size_t size = bytes.size(), length = 0;
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__BYTE_ORDER__) &&                        \
-    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
-    for (; length + 8 <= size; length += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p + length, sizeof word);
-        // The lowest byte flagged in each test is a byte equal to that blank.
-        auto equal = [&](unsigned char blank) {
-            std::uint64_t x = word ^ (ones * blank);
-            return (x - ones) & ~x & highs;
-        };
-        std::uint64_t blanks = 0;
-        for (unsigned char blank : blankBytes)
-            blanks |= equal(blank);
-        if (blanks != 0)
-            return length + static_cast<std::size_t>(__builtin_ctzll(blanks) >> 3);
-    }
-#endif
-    while (length < size && !IsBlank(p[length]))
-        ++length;
-    return length;
-}
 
 // The answer's token as a real number to compare with; none when it is no
 // real number, or one beyond the doubles, which is compared as text: two

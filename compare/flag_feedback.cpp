@@ -2,6 +2,7 @@
 // blanks differs, on which lines of both files, and for numbers how far
 // apart they are against the tolerances.
 #include "flag_comparison.h"
+#include "shortest_decimal.h"
 
 #include <quelvar/quelvar.h>
 
@@ -17,13 +18,6 @@ std::string Decimal(double value)
     char text[32];
     auto [end, error] =
         std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-    return error == std::errc() ? std::string(text, end) : std::string("?");
-}
-
-std::string Exact(double value)
-{
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
     return error == std::errc() ? std::string(text, end) : std::string("?");
 }
 
@@ -113,9 +107,10 @@ void FlagComparison::ReportTokens(std::uint64_t answerStart, std::uint64_t outpu
         comment += ", which is no real number";
     } else if (expectedValue) {
         double error = std::fabs(*expectedValue - *foundValue);
-        comment += ", absolute error " + Decimal(error) + " (tolerance " + Exact(flags_.absolute) +
-                   "), relative error " + Decimal(error / std::fabs(*expectedValue)) +
-                   " (tolerance " + Exact(flags_.relative) + ")";
+        comment += ", absolute error " + Decimal(error) + " (tolerance " +
+                   ShortestDecimal(flags_.absolute) + "), relative error " +
+                   Decimal(error / std::fabs(*expectedValue)) + " (tolerance " +
+                   ShortestDecimal(flags_.relative) + ")";
     }
     ReportVerdict(WrongAnswer, comment);
 }

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args.push_back(fuzz::Path("res.txt"));
     if (form > 1)
         args.push_back("-APpes");
-    fuzz::Verdict verdict = fuzz::Run(args, CompareTokens);
+    fuzz::Verdict verdict = fuzz::Run(args, [] { CompareTokens(Separators::FourBlanks); });
 
     model::Channels expected =
         model::Expect(model::Judge(output, answer), static_cast<model::Form>(form));

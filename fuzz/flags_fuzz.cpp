@@ -29,6 +29,13 @@ void CompareUnderFlags()
     CompareWithFlags(flags);
 }
 
+// compare-icpc's streams, as its convention opens them: a byte 26 is content.
+void ReadToTheEndOfTheFiles()
+{
+    for (quelvar::InStream* stream : {&quelvar::outputStream, &quelvar::answerStream})
+        stream->SetContentEnd(quelvar::ContentEnd::AtEndOfFile);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -53,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool piped = (data[0] & 64) != 0;
     std::vector<std::string> args{fuzz::WriteFile("in.txt", ""), fuzz::WriteFile("out.txt", output),
                                   piped ? fuzz::Pipe(answer) : fuzz::WriteFile("ans.txt", answer)};
-    fuzz::Verdict verdict = fuzz::Run(args, CompareUnderFlags);
+    fuzz::Verdict verdict = fuzz::Run(args, CompareUnderFlags, ReadToTheEndOfTheFiles);
 
     std::string expected = flags_model::Judge(output, answer, model);
     std::string found = flags_model::Judged(verdict.console);

@@ -121,7 +121,7 @@ std::optional<std::string> ReadFile(const std::string& name)
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-Verdict Run(const std::vector<std::string>& args, void (*body)())
+Verdict Run(const std::vector<std::string>& args, void (*body)(), void (*beforeOpening)())
 {
     if (ftruncate(Console(), 0) != 0 || lseek(Console(), 0, SEEK_SET) != 0)
         std::abort();
@@ -132,7 +132,8 @@ Verdict Run(const std::vector<std::string>& args, void (*body)())
         argv.push_back(arg.data());
     argv.push_back(nullptr);
     try {
-        quelvar::StartUp(static_cast<int>(owned.size()), argv.data());
+        quelvar::StartUp(static_cast<int>(owned.size()), argv.data(), quelvar::Convention::Quelvar,
+                         beforeOpening);
         body();
     } catch (const quelvar::platform::ProcessExit& exit) {
         return {exit.code, ReadConsole()};

@@ -33,7 +33,10 @@ struct Verdict {
 
 // Starts the library with `args` (the arguments after the program name),
 // runs `body`, which must end in a verdict, and returns that verdict.
-Verdict Run(const std::vector<std::string>& args, void (*body)());
+// `beforeOpening`, if given, is StartUp's check of the arguments: it may set
+// how the streams read their files.
+Verdict Run(const std::vector<std::string>& args, void (*body)(),
+            void (*beforeOpening)() = nullptr);
 
 // Ends the fuzzing run with `what` when `holds` is false: a wrong verdict is
 // as much a finding as a crash.

@@ -188,6 +188,10 @@ void RunAsNobodyIfRoot(const Scratch& scratch, std::string& program,
 Run RunOnTerminal(const char* program, const std::string& dir,
                   const std::vector<std::string>& args);
 
+// RunVerifier with no result file and the output a named pipe, fed
+// `pieceSize` bytes per write, so that the verifier's reads end anywhere.
+Run RunVerifierThroughAPipe(const std::string& program, const Files& files, std::size_t pieceSize);
+
 // Makes a named pipe and feeds it from a thread, a piece per write, then
 // closes it: a verifier reads the pipe as the file it is named as.
 class FifoWriter {

@@ -235,6 +235,21 @@ void RunAsNobodyIfRoot(const Scratch& scratch, std::string& program, std::vector
     program = "/usr/bin/setpriv";
 }
 
+Run RunVerifierThroughAPipe(const std::string& program, const Files& files, std::size_t pieceSize)
+{
+    Scratch scratch;
+    if (files.input)
+        scratch.Write("in.txt", *files.input);
+    if (files.answer)
+        scratch.Write("ans.txt", *files.answer);
+    std::vector<std::string> pieces;
+    const std::string output = files.output.value_or("");
+    for (std::size_t at = 0; at < output.size(); at += pieceSize)
+        pieces.push_back(output.substr(at, pieceSize));
+    FifoWriter feeder(scratch.Path("out.txt"), pieces);
+    return RunProgram(program, {"in.txt", "out.txt", "ans.txt"}, scratch.Dir());
+}
+
 Run RunOnTerminal(const char* program, const std::string& dir, const std::vector<std::string>& args)
 {
     Launch launch(program, args, dir);

@@ -8,6 +8,14 @@
 //   token S               logs "[" ReadToken(Blanks, Blanks) "]"
 //   place S               logs "[line L token T]", PlaceOfLastToken
 //   require S             RequireFile
+//   strict S              Strict
+//   space S, newline S, eof S
+//                         ReadSpace, ReadNewline, ReadEndOfFile
+//   word SET MIN MAX WHAT S
+//                         logs "[" ReadWord "]"; SET is lower (a to z),
+//                         lines (a to z and the line feed) or digits
+//   fixed MIN MAX MIND MAXD WHAT S
+//                         logs "[" ReadFixedReal "]", the shortest decimal
 //
 // S is out, ans or in (whose tokens then follow in the script); WHAT is
 // the name in messages, "-" for none. Built once for each convention, which
@@ -64,6 +72,18 @@ std::string What()
 {
     std::string what = Word();
     return what == "-" ? "" : what;
+}
+
+CharSet NamedSet()
+{
+    std::string name = Word();
+    if (name == "lower")
+        return CharSet("abcdefghijklmnopqrstuvwxyz");
+    if (name == "lines")
+        return CharSet("abcdefghijklmnopqrstuvwxyz\n");
+    if (name == "digits")
+        return CharSet("0123456789");
+    ReportVerdict(Fail, "probe: no set " + name);
 }
 
 std::string Shortest(double value)
@@ -125,6 +145,28 @@ int main(int argc, char* argv[])
                    "]";
         } else if (command == "require") {
             Stream().RequireFile();
+        } else if (command == "strict") {
+            Stream().Strict();
+        } else if (command == "space") {
+            Stream().ReadSpace();
+        } else if (command == "newline") {
+            Stream().ReadNewline();
+        } else if (command == "eof") {
+            Stream().ReadEndOfFile();
+        } else if (command == "word") {
+            CharSet allowed = NamedSet();
+            auto minLength = static_cast<std::size_t>(IntegerBound());
+            auto maxLength = static_cast<std::size_t>(IntegerBound());
+            std::string what = What();
+            log += "[" + Stream().ReadWord(allowed, minLength, maxLength, what) + "]";
+        } else if (command == "fixed") {
+            double min = RealBound();
+            double max = RealBound();
+            int minDecimals = static_cast<int>(IntegerBound());
+            int maxDecimals = static_cast<int>(IntegerBound());
+            std::string what = What();
+            log += "[" +
+                   Shortest(Stream().ReadFixedReal(min, max, minDecimals, maxDecimals, what)) + "]";
         } else {
             ReportVerdict(Fail, "probe: no command " + command);
         }

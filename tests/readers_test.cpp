@@ -2,7 +2,7 @@
 // (reader_probe.cpp): which tokens each takes, what it says of the others,
 // and where it says they are, under each convention.
 #include "harness.h"
-#include "streams/reader_ways.h"
+#include "reader_probe_ways.h"
 
 #include <gtest/gtest.h>
 #include <iterator>
@@ -42,22 +42,6 @@ std::string CaseName(const testing::TestParamInfo<ReaderCase>& info)
 
 class Readers : public testing::TestWithParam<ReaderCase> {};
 
-// The ways of the integer readers that this build and processor run, each
-// of which is then made the widest the probe takes; a script that reads no
-// integer runs once, the way the probe chooses.
-std::vector<std::string> WaysFor(const std::string& script)
-{
-    if (script.find("int") == std::string::npos)
-        return {""};
-    std::vector<std::string> ways;
-    for (std::string_view way : quelvar::reader_ways::WaysHere("integer"))
-        ways.push_back("integer=" + std::string(way));
-    if (script.find("ints") != std::string::npos)
-        for (std::string_view way : quelvar::reader_ways::WaysHere("integers"))
-            ways.push_back("integers=" + std::string(way));
-    return ways;
-}
-
 // Each case also with blanks after the files' content, so that the usual
 // tokens take the readers' faster ways, which need bytes beyond the token;
 // lines would keep the blanks, so line cases run once.
@@ -65,7 +49,7 @@ TEST_P(Readers, TakeTheirTokensAndSayWhatAndWhere)
 {
     const ReaderCase& c = GetParam();
     const bool lines = c.script.find("line") != std::string::npos;
-    for (const std::string& way : WaysFor(c.script)) {
+    for (const std::string& way : reader_probe_ways::WaysFor(c.script)) {
         harness::SetEnvironment("READER_PROBE_WAYS", way);
         for (const std::string& padding : {std::string(), std::string(100, ' ')}) {
             if (lines && !padding.empty())
@@ -243,11 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- ReadIntegers, against ReadInteger ------------------------------------
 
-// An output of integer tokens between random blanks, some of them refused
+// An output of integer tokens between random blanks (on a strict stream
+// nearly always one space), some of them refused
 // or out of [-1000, 1000], now and then a long run of good ones so that the
 // batch crosses the blocks' edges; and how many a batch asks for, which
 // may be more than there are.
-std::pair<std::string, std::size_t> RandomBatch(std::mt19937_64& random)
+std::pair<std::string, std::size_t> RandomBatch(std::mt19937_64& random, bool strict)
 {
     auto below = [&](std::size_t n) { return std::size_t(random() % n); };
     const std::string blanks[] = {" ", "\n", "\r\n", "\t", "  \n\n"};
@@ -265,7 +250,9 @@ std::pair<std::string, std::size_t> RandomBatch(std::mt19937_64& random)
     std::string output;
     std::size_t tokens = 1 + below(3) * below(9000);
     for (std::size_t i = 0; i < tokens; ++i) {
-        output += blanks[below(100) < 90 ? 0 : below(5)];
+        // A strict stream wants one space; any other separator ends the run.
+        if (i > 0)
+            output += blanks[below(strict ? 20000 : 100) < 90 ? 0 : below(5)];
         bool bad = below(tokens) == 0;
         output += bad ? odd[below(std::size(odd))]
                       : std::to_string(static_cast<long long>(below(2001)) - 1000);
@@ -277,36 +264,43 @@ std::pair<std::string, std::size_t> RandomBatch(std::mt19937_64& random)
 
 // A batch of N says what N calls of ReadInteger say, named x[1] to x[N]:
 // the same values, verdict and message, through each of ReadIntegers' ways,
-// from a file and through a pipe.
+// from a file and through a pipe; and on a strict stream, what they say
+// with a ReadSpace before each but the first.
 TEST(ReadIntegers, SayWhatReadIntegerSaysOfEachValue)
 {
     std::mt19937_64 random(31);
     for (int round = 0; round < 16; ++round) {
-        auto [output, count] = RandomBatch(random);
-        std::string oneByOne;
-        for (std::size_t i = 1; i <= count; ++i)
-            oneByOne += "int -1000 1000 x[" + std::to_string(i) + "] out ";
-        harness::Verdict expected =
-            harness::RunVerifier(READER_PROBE, {oneByOne, output, ""}, ResultForm::None);
-        const std::string batch = "ints " + std::to_string(count) + " -1000 1000 x out";
-        for (std::string_view way : quelvar::reader_ways::WaysHere("integers")) {
-            harness::SetEnvironment("READER_PROBE_WAYS", "integers=" + std::string(way));
-            harness::Verdict verdict =
-                harness::RunVerifier(READER_PROBE, {batch, output, ""}, ResultForm::None);
-            EXPECT_EQ(verdict.out, expected.out) << way << ", round " << round;
-            EXPECT_EQ(verdict.exitCode, expected.exitCode) << way << ", round " << round;
+        for (bool strict : {false, true}) {
+            auto [output, count] = RandomBatch(random, strict);
+            std::string oneByOne = strict ? "strict out " : "";
+            for (std::size_t i = 1; i <= count; ++i)
+                oneByOne += std::string(strict && i > 1 ? "space out " : "") + "int -1000 1000 x[" +
+                            std::to_string(i) + "] out ";
+            harness::Verdict expected =
+                harness::RunVerifier(READER_PROBE, {oneByOne, output, ""}, ResultForm::None);
+            const std::string batch = std::string(strict ? "strict out " : "") + "ints " +
+                                      std::to_string(count) + " -1000 1000 x out";
+            const std::string where =
+                (strict ? "strict, round " : "round ") + std::to_string(round);
+            for (std::string_view way : quelvar::reader_ways::WaysHere("integers")) {
+                harness::SetEnvironment("READER_PROBE_WAYS", "integers=" + std::string(way));
+                harness::Verdict verdict =
+                    harness::RunVerifier(READER_PROBE, {batch, output, ""}, ResultForm::None);
+                EXPECT_EQ(verdict.out, expected.out) << way << ", " << where;
+                EXPECT_EQ(verdict.exitCode, expected.exitCode) << way << ", " << where;
 #ifndef _WIN32
-            harness::Scratch scratch;
-            scratch.Write("in.txt", batch);
-            scratch.Write("ans.txt", "");
-            harness::Run run;
-            {
-                harness::FifoWriter feeder(scratch.Path("out.txt"), output);
-                run = harness::RunProgram(READER_PROBE, {"in.txt", "out.txt", "ans.txt"},
-                                          scratch.Dir());
-            }
-            EXPECT_EQ(run.out, expected.out) << way << " through a pipe, round " << round;
+                harness::Scratch scratch;
+                scratch.Write("in.txt", batch);
+                scratch.Write("ans.txt", "");
+                harness::Run run;
+                {
+                    harness::FifoWriter feeder(scratch.Path("out.txt"), output);
+                    run = harness::RunProgram(READER_PROBE, {"in.txt", "out.txt", "ans.txt"},
+                                              scratch.Dir());
+                }
+                EXPECT_EQ(run.out, expected.out) << way << " through a pipe, " << where;
 #endif
+            }
         }
         harness::SetEnvironment("READER_PROBE_WAYS", "");
     }
@@ -330,6 +324,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "wrong output format Unexpected end-of-file: expected an integer for x[3] "
                    "(line 1, token 3)",
                    2},
+        ReaderCase{"StrictOneSpaceApart", "strict out ints 3 -9 9 x out", "1 -2 3", "",
+                   "ok [1][-2][3]", 0},
+        ReaderCase{
+            "StrictTwoSpaces", "strict out ints 3 -9 9 x out", "1  2 3", "",
+            "wrong output format x[2]: expected an integer, found a space (line 1, column 3)", 2},
         ReaderCase{"AnswerIsTheJurys", "ints 2 -9 9 x ans", "", "4 1x",
                    "FAIL x[2]: expected an integer, found \"1x\" (line 1, token 2) (ans.txt)", 3}),
     CaseName);
@@ -386,16 +385,53 @@ PlacedCase RandomCase(std::mt19937_64& random)
                 ModelPlace(output, offset) + " \r\n"};
 }
 
+// Lines of integers, one space between; one separator is a tab instead,
+// which the reader of the separator due there reports.
+PlacedCase RandomStrictCase(std::mt19937_64& random)
+{
+    auto below = [&](std::size_t n) { return std::size_t(random() % n); };
+    std::size_t lines = 1 + below(300);
+    std::string output, script = "strict out";
+    std::vector<std::size_t> separators;
+    for (std::size_t line = 0; line < lines; ++line) {
+        std::size_t count = 1 + below(12);
+        for (std::size_t i = 0; i < count; ++i) {
+            output += std::to_string(below(100000));
+            separators.push_back(output.size());
+            output += i + 1 < count ? " " : "\n";
+            script +=
+                i + 1 < count ? " int 0 99999 - out space out" : " int 0 99999 - out newline out";
+        }
+    }
+    std::size_t bad = separators[below(separators.size())];
+    std::string wanted = output[bad] == ' ' ? "a space" : "a line feed";
+    output[bad] = '\t';
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < bad; ++i)
+        if (output[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    return {script, output,
+            "wrong output format expected " + wanted + ", found a tab (line " +
+                std::to_string(line) + ", column " + std::to_string(bad - lineStart + 1) +
+                ") \r\n"};
+}
+
+// Tokens on any stream, lines and columns on a strict one.
+PlacedCase (*const randomCases[])(std::mt19937_64&) = {RandomCase, RandomStrictCase};
+
 TEST(ReaderPlaces, AreTheModelsInAFile)
 {
     std::mt19937_64 random(18);
-    for (int round = 0; round < 12; ++round) {
-        PlacedCase c = RandomCase(random);
-        harness::Verdict verdict =
-            harness::RunVerifier(READER_PROBE, {c.script, c.output, ""}, ResultForm::None);
-        EXPECT_EQ(verdict.out, c.expected) << "round " << round;
-        EXPECT_EQ(verdict.exitCode, 2);
-    }
+    for (auto* randomCase : randomCases)
+        for (int round = 0; round < 12; ++round) {
+            PlacedCase c = randomCase(random);
+            harness::Verdict verdict =
+                harness::RunVerifier(READER_PROBE, {c.script, c.output, ""}, ResultForm::None);
+            EXPECT_EQ(verdict.out, c.expected) << "round " << round;
+            EXPECT_EQ(verdict.exitCode, 2);
+        }
 }
 
 // Integers and long words between random blanks, each read and then asked
@@ -439,42 +475,23 @@ TEST(ReaderPlaces, OfTheLastTokenAreTheModelsThroughAPipe)
     std::mt19937_64 random(21);
     for (int round = 0; round < 6; ++round) {
         PlacedCase c = LastTokensCase(random);
-        harness::Scratch scratch;
-        scratch.Write("in.txt", c.script);
-        scratch.Write("ans.txt", "");
-        std::vector<std::string> pieces;
-        for (std::size_t at = 0; at < c.output.size(); at += 7919)
-            pieces.push_back(c.output.substr(at, 7919));
-        harness::Run run;
-        {
-            harness::FifoWriter feeder(scratch.Path("out.txt"), pieces);
-            run =
-                harness::RunProgram(READER_PROBE, {"in.txt", "out.txt", "ans.txt"}, scratch.Dir());
-        }
+        harness::Run run =
+            harness::RunVerifierThroughAPipe(READER_PROBE, {c.script, c.output, ""}, 7919);
         EXPECT_EQ(run.out, c.expected) << "round " << round;
     }
 }
 
+// Written in pieces of odd sizes, so that the reads end anywhere.
 TEST(ReaderPlaces, AreTheModelsThroughAPipe)
 {
     std::mt19937_64 random(19);
-    for (int round = 0; round < 12; ++round) {
-        PlacedCase c = RandomCase(random);
-        harness::Scratch scratch;
-        scratch.Write("in.txt", c.script);
-        scratch.Write("ans.txt", "");
-        // Written in pieces of odd sizes, so that the reads end anywhere.
-        std::vector<std::string> pieces;
-        for (std::size_t at = 0; at < c.output.size(); at += 7919)
-            pieces.push_back(c.output.substr(at, 7919));
-        harness::Run run;
-        {
-            harness::FifoWriter feeder(scratch.Path("out.txt"), pieces);
-            run =
-                harness::RunProgram(READER_PROBE, {"in.txt", "out.txt", "ans.txt"}, scratch.Dir());
+    for (auto* randomCase : randomCases)
+        for (int round = 0; round < 12; ++round) {
+            PlacedCase c = randomCase(random);
+            harness::Run run =
+                harness::RunVerifierThroughAPipe(READER_PROBE, {c.script, c.output, ""}, 97);
+            EXPECT_EQ(run.out, c.expected) << "round " << round;
         }
-        EXPECT_EQ(run.out, c.expected) << "round " << round;
-    }
 }
 
 // ---- The other conventions ------------------------------------------------

@@ -2,6 +2,7 @@
 // score files and the team message of the ICPC conventions, the lines of
 // CMS, and the refusals of ours, through the probe's scripts.
 #include "harness.h"
+#include "harness_interaction.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -340,6 +341,37 @@ TEST(IcpcScoreFiles, OneThatCannotBeWrittenIsAJudgeErrorAndLeavesNoOther)
     }
 }
 
+// A score file that is a file the run reads, the answer here, is never
+// written: the run is a judge error and the answer keeps every byte.
+TEST(IcpcScoreFiles, AreNeverAFileTheRunReads)
+{
+    const struct {
+        const char* name;
+        const char* script;
+    } cases[] = {
+        {"score.txt", "points 2"},
+        {"score_multiplier.txt", "multiplier score 0.5"},
+        {"teammessage.txt", "message ans points 2"},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        scratch.Write("in.txt", c.script);
+        const std::string answer = "feedback/"s + c.name;
+        scratch.Write(answer, "the jury's\n");
+        harness::Run run =
+            harness::RunProgram(PROBE_ICPC, {"in.txt", answer, "feedback"}, scratch.Dir(),
+                                {harness::Stdin::FromPath, scratch.Write("out.txt", "")});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.err, "FAIL Can not write to feedback directory feedback\n") << c.name;
+        EXPECT_EQ(scratch.Read(answer), "the jury's\n") << c.name;
+        // The score written before the refused message is taken back.
+        if (c.name != "score.txt"s) {
+            EXPECT_EQ(scratch.Read("feedback/score.txt"), std::nullopt) << c.name;
+        }
+    }
+}
+
 TEST(IcpcContestantMessage, IsCutToItsBound)
 {
     harness::Scratch scratch;
@@ -419,6 +451,31 @@ INSTANTIATE_TEST_SUITE_P(Table, CmsScores, testing::ValuesIn(cmsCases),
                          [](const testing::TestParamInfo<CmsCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The manager of a communication task tells its score as a checker does:
+// here the contestant's line is its message.
+TEST(CmsCommunicationScores, TellTheFractionAndTheContestantsLine)
+{
+    const struct {
+        const char* script;
+        std::string out, err;
+    } cases[] = {
+        {"tell ok message out score 0.5", "0.5\n", "well done \nADMIN_MESSAGE: ok \n"},
+        {"tell ok skip all out score 0", "0.0\n", "translate:wrong\nADMIN_MESSAGE: ok \n"},
+        {"tell ok message out points 1", "",
+         "FAIL ReportPoints: this system takes a fraction of the test's value; give it with "
+         "ReportScore\n"},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        harness::Interaction run = harness::RunCmsCommunication(
+            {PROBE_CMS_COMMUNICATION, {}}, scratch.Write("in.txt", c.script),
+            {CONTESTANT, {"say", "well done"}}, scratch.Dir(), 60);
+        EXPECT_EQ(run.verifier.exitCode, c.out.empty() ? 1 : 0) << c.script;
+        EXPECT_EQ(run.verifier.out, c.out) << c.script;
+        EXPECT_EQ(run.verifier.err, c.err) << c.script;
+    }
+}
 
 // ---- Our own convention ------------------------------------------------------
 

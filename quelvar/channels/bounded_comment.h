@@ -4,6 +4,8 @@
 #ifndef QUELVAR_BOUNDED_COMMENT_H
 #define QUELVAR_BOUNDED_COMMENT_H
 
+#include "core/block_size.h"
+
 #include <quelvar/quelvar.h>
 
 #include <cstddef>
@@ -12,8 +14,8 @@
 namespace quelvar {
 
 // The most bytes of comment that a bounded comment holds: with the verdict
-// text and a line feed, a feedback file stays within 64 KiB.
-inline constexpr std::size_t boundedCommentSize = 64 * 1024 - 32;
+// text and a line feed, a feedback file stays within a block, 64 KiB.
+inline constexpr std::size_t boundedCommentSize = blockSize - 32;
 
 // The comment with every piece of more than 2 KiB (a long token, say) shown
 // as its first KiB, "..." and its last KiB, and cut with "..." where it

@@ -2,6 +2,8 @@
 // the streams' files, never more than a block of either in memory.
 #include "channels/comment_pieces.h"
 
+#include "channels/upper_ascii.h"
+#include "core/block_size.h"
 #include "streams/streams.h"
 
 #include <algorithm>
@@ -10,10 +12,6 @@
 namespace quelvar {
 
 namespace {
-
-// A stretch is read again in blocks of the size the streams read in by
-// default: large enough for few system calls, small beside any memory limit.
-constexpr std::size_t blockSize = 64 * 1024;
 
 const InStream* cutStretch = nullptr;
 
@@ -24,15 +22,6 @@ bool HasStretch(const std::vector<CommentPiece>& comment)
 }
 
 }  // namespace
-
-void UpperAsciiBytes(char* bytes, std::size_t size)
-{
-    for (std::size_t i = 0; i < size; ++i) {
-        unsigned char byte = static_cast<unsigned char>(bytes[i]);
-        unsigned char lower = static_cast<unsigned char>(byte - 'a') < 26;
-        bytes[i] = static_cast<char>(byte ^ (lower << 5));
-    }
-}
 
 bool ReadEveryStretch(const std::vector<CommentPiece>& comment)
 {

@@ -31,10 +31,6 @@ bool ReadEveryStretch(const std::vector<CommentPiece>& comment);
 // byte.
 const InStream* CutStretch();
 
-// UpperAscii in place, with no branch on the bytes, so that it runs at the
-// speed of memory.
-void UpperAsciiBytes(char* bytes, std::size_t size);
-
 }  // namespace quelvar
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "channels/comment_pieces.h"
 #include "channels/result_file.h"
+#include "core/verdict.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "streams/streams.h"

@@ -3,10 +3,10 @@
 #include "core/score.h"
 
 #include "conventions/convention.h"
+#include "shortest_decimal.h"
 
 #include <quelvar/quelvar.h>
 
-#include <charconv>
 #include <limits>
 
 namespace quelvar {
@@ -33,9 +33,7 @@ const std::optional<Score>& ToldScore()
 
 std::string ScoreDecimal(double value)
 {
-    char text[32];
-    char* end = std::to_chars(text, text + sizeof text, value + 0.0).ptr;
-    std::string decimal(text, end);
+    std::string decimal = ShortestDecimal(value + 0.0);
     if (decimal.find_first_not_of("0123456789") == std::string::npos)
         decimal += ".0";
     return decimal;

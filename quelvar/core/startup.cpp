@@ -1,6 +1,5 @@
 // Start-up and shutdown: the convention's command line, the run settings and
 // the streams.
-#include "channels/comment_pieces.h"
 #include "conventions/convention.h"
 #include "core/out_of_memory.h"
 #include "core/run_settings.h"
@@ -14,12 +13,6 @@
 #include <initializer_list>
 
 namespace quelvar {
-
-std::string UpperAscii(std::string text)
-{
-    UpperAsciiBytes(text.data(), text.size());
-    return text;
-}
 
 namespace {
 
@@ -48,10 +41,10 @@ void StartUp(int argc, char* argv[], Convention chosen, const std::function<void
     // opened, whatever the files would have shown.
     const ConventionRules& rules = ChosenRules();
     rules.readCommandLine(args, NewSettings());
-    if (checkArguments)
-        checkArguments();
     for (InStream* stream : {&inputStream, &outputStream, &answerStream})
         stream->SetContentEnd(rules.contentEnd);
+    if (checkArguments)
+        checkArguments();
     rules.openStreams(Settings());
 }
 

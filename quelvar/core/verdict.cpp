@@ -20,14 +20,6 @@ namespace quelvar {
 
 namespace {
 
-constexpr std::string_view verdictTexts[] = {
-    "ok ",                   // Accepted
-    "wrong answer ",         // WrongAnswer
-    "wrong output format ",  // PresentationError
-    "FAIL ",                 // Fail
-    "wrong output format ",  // ExtraOutput
-};
-
 constexpr std::string_view extraOutputComment = "Extra information in output file";
 
 // The score belongs to the Accepted that ReportScore or ReportPoints
@@ -61,7 +53,7 @@ TellStatus Tell(unsigned char code, const std::vector<CommentPiece>& comment)
     if (code != Fail)
         SendLastMessages();
     TellStatus status = rules.tell(
-        VerdictRecord{code, verdictTexts[code], told, ScoreOf(code), ContestantMessage()});
+        VerdictRecord{code, VerdictText(code), told, ScoreOf(code), ContestantMessage()});
     // A Fail leaves the files to the system.
     if (code != Fail && !status.IsRefused())
         CloseStreams();
@@ -69,11 +61,6 @@ TellStatus Tell(unsigned char code, const std::vector<CommentPiece>& comment)
 }
 
 }  // namespace
-
-std::string_view VerdictText(unsigned char code)
-{
-    return verdictTexts[code];
-}
 
 void ReportVerdict(unsigned char code, const std::string& comment)
 {

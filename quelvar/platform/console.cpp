@@ -16,14 +16,6 @@ namespace quelvar {
 
 namespace {
 
-constexpr std::uint16_t verdictColors[] = {
-    greenColor,  // Accepted
-    redColor,    // WrongAnswer
-    redColor,    // PresentationError
-    redColor,    // Fail
-    cyanColor,   // ExtraOutput
-};
-
 // A comment carries the contestant's bytes: on the jury's terminal they could
 // be control codes that the terminal obeys, so there, and only there, they
 // are masked. Files and pipes get the bytes as they are.
@@ -61,11 +53,6 @@ private:
 };
 
 }  // namespace
-
-std::uint16_t VerdictColor(unsigned char code)
-{
-    return verdictColors[code];
-}
 
 bool ConsoleCarriesTheVerdict()
 {

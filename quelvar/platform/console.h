@@ -18,9 +18,6 @@ inline constexpr std::uint16_t greenColor = 10;  // light green
 inline constexpr std::uint16_t cyanColor = 11;   // light cyan
 inline constexpr std::uint16_t redColor = 12;    // light red
 
-// The colour of the verdict text of `code`, from Accepted to ExtraOutput.
-std::uint16_t VerdictColor(unsigned char code);
-
 // True when the console line carries the verdict: under a convention whose
 // standard output people read, with no result file named.
 bool ConsoleCarriesTheVerdict();

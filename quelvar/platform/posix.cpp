@@ -179,19 +179,6 @@ bool Rename(const std::string& from, const std::string& to)
     return rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool WriteAll(File file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t written = write(static_cast<int>(file), bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 bool SameFile(File a, File b)
 {
     struct stat first, second;

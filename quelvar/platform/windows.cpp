@@ -282,18 +282,6 @@ bool Rename(const std::string& from, const std::string& to)
            0;
 }
 
-bool WriteAll(File file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        DWORD written = 0;
-        DWORD wanted = bytes.size() > maxTransfer ? maxTransfer : static_cast<DWORD>(bytes.size());
-        if (!WriteFile(Handle(file), bytes.data(), wanted, &written, nullptr) || written == 0)
-            return false;
-        bytes.remove_prefix(written);
-    }
-    return true;
-}
-
 bool SameFile(File a, File b)
 {
     BY_HANDLE_FILE_INFORMATION first, second;

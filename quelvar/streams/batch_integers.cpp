@@ -1,7 +1,8 @@
 // ReadIntegers: a run of usual integer tokens taken in one loop through the
 // buffer, each by the one statement of the syntax; whatever the loop does not
 // take (a token it refuses, one too near the end of the block, a stream
-// read on demand) goes to ReadInteger, so that every message is its own.
+// read on demand) goes to ReadInteger, and on a strict stream a separator
+// that is not one space to ReadSpace, so that every message is theirs.
 #include "blank_bytes.h"
 #include "digit_words.h"
 #include "streams/integer_syntax.h"
@@ -44,16 +45,25 @@ struct WordDigits {
 
 // Takes usual tokens from `at`, the current character, into `values`, up to
 // `count` of them, while the buffer up to `end` holds their bytes; `at` is
-// left at the blank after the last one taken. Returns how many.
+// left at the blank after the last one taken. Returns how many. Before each
+// token, any blanks; on a strict stream, exactly one space, and none before
+// the batch's first token (`first`).
 template <typename Way>
 std::size_t TakeUsual(const unsigned char*& at, const unsigned char* end, std::int64_t* values,
-                      std::size_t count, std::int64_t min, std::int64_t max)
+                      std::size_t count, std::int64_t min, std::int64_t max, bool strict,
+                      bool first)
 {
     std::size_t taken = 0;
     const unsigned char* p = at;
     for (; taken < count; ++taken) {
-        while (p < end && IsBlank(*p))
+        if (!strict) {
+            while (p < end && IsBlank(*p))
+                ++p;
+        } else if (taken > 0 || !first) {
+            if (p == end || *p != ' ')
+                break;
             ++p;
+        }
         const bool negative = p < end && *p == '-';
         const unsigned char* digits = p + negative;
         if (end - digits < Way::reach)
@@ -83,14 +93,17 @@ void InStream::ReadIntegers(std::int64_t* values, std::size_t count, std::int64_
         if (!onDemand_ && !pending_ && current_ != EndMarker && way != IntegersWay::OneByOne) {
             const unsigned char* at = next_ - 1;
             std::size_t taken = 0;
+            const bool first = i == 0;
 #ifdef QUELVAR_SSE2_DIGITS
             if (way == IntegersWay::Sse2)
-                taken = TakeUsual<Sse2Digits>(at, end_, values + i, count - i, min, max);
+                taken = TakeUsual<Sse2Digits>(at, end_, values + i, count - i, min, max, strict_,
+                                              first);
             else
 #endif
             {
 #ifdef QUELVAR_DIGIT_WORDS
-                taken = TakeUsual<WordDigits>(at, end_, values + i, count - i, min, max);
+                taken = TakeUsual<WordDigits>(at, end_, values + i, count - i, min, max, strict_,
+                                              first);
 #endif
             }
             current_ = *at;
@@ -99,6 +112,8 @@ void InStream::ReadIntegers(std::int64_t* values, std::size_t count, std::int64_
             if (i == count)
                 break;
         }
+        if (strict_ && i > 0)
+            ReadSpace();
         values[i] = ReadInteger(min, max, Indexed(what, i + 1));
         ++i;
     }

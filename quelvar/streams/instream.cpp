@@ -1,8 +1,10 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead,
 // or, read on demand, none past what an operation has needed.
 #include "blank_bytes.h"
+#include "core/block_size.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
+#include "streams/reader_reports.h"
 #include "streams/streams.h"
 
 #include <quelvar/quelvar.h>
@@ -12,15 +14,15 @@
 #include <utility>
 #include <vector>
 
-#ifndef QUELVAR_BUFFER_SIZE
-#define QUELVAR_BUFFER_SIZE 65536
-#endif
-
 namespace quelvar {
 
 namespace {
 
+#ifdef QUELVAR_BUFFER_SIZE
 constexpr std::size_t bufferSize = QUELVAR_BUFFER_SIZE;
+#else
+constexpr std::size_t bufferSize = blockSize;
+#endif
 static_assert(bufferSize > 0, "the stream buffer needs room for a byte");
 
 // The open files of the streams, by stream. Never destroyed: a verifier's
@@ -106,6 +108,7 @@ void InStream::Begin()
     startOffset_ = bufferStart_;
     passedLines_ = passedTokens_ = 0;
     passedInToken_ = false;
+    passedLineStart_ = 0;
     filled_ = 0;
     if (onDemand_)
         pending_ = true;
@@ -224,6 +227,12 @@ bool InStream::AtEndAfterBlanks()
 // EndMarker may stop the token.
 void InStream::SkipToToken(const CharSet& skipSet, const CharSet& stopSet)
 {
+    if (strict_) {
+        // What would have been skipped is where the token must start.
+        if (AtEnd() ? !stopSet.Contains(EndMarker) : skipSet.Contains(current_))
+            ReportFound(*this, "", "a token");
+        return;
+    }
     SkipChars(skipSet);
     if (AtEnd() && !stopSet.Contains(EndMarker))
         Report(PresentationError, "Unexpected end-of-file");

@@ -1,11 +1,35 @@
-// How an interactor ends: when nothing more may follow, and when the
-// testing system is to run another pass.
+// What an interaction asks beyond the two streams: the messages sent before
+// a read may wait and before a verdict, how an interactor ends when nothing
+// more may follow, and when the testing system is to run another pass.
 #include "streams/interaction.h"
 #include "conventions/convention.h"
+#include "platform/channel.h"
 
 #include <quelvar/quelvar.h>
 
 namespace quelvar {
+
+void SendMessagesBeforeWaiting()
+{
+    if (toContestant.IsOpen())
+        toContestant.Flush();
+}
+
+// The verdict's last send bypasses the stream's own reports of failure: it
+// runs while the verdict is being told.
+struct detail::OutStreamAccess {
+    static void SendLeftOver(OutStream& stream)
+    {
+        if (stream.IsOpen() && !stream.buffer_.empty())
+            platform::WriteToChannel(stream.file_, stream.buffer_);
+        stream.buffer_.clear();
+    }
+};
+
+void SendLastMessages()
+{
+    detail::OutStreamAccess::SendLeftOver(toContestant);
+}
 
 void ExpectEndOfOutput()
 {

@@ -1,7 +1,8 @@
 // The stream to the contestant: a buffer of bytes in front of a pipe whose
 // reader may stop reading at any moment.
+#include "core/block_size.h"
 #include "platform/channel.h"
-#include "streams/interaction.h"
+#include "shortest_decimal.h"
 
 #include <quelvar/quelvar.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 // Past this the buffer is sent at once: a contestant reads as it goes, and
 // a message of any size costs no more than this.
-constexpr std::size_t bufferLimit = 64 * 1024;
+constexpr std::size_t bufferLimit = blockSize;
 
 const std::string stoppedReading = "Contestant stopped reading";
 
@@ -61,9 +62,7 @@ OutStream& OutStream::operator<<(std::string_view text)
 
 OutStream& OutStream::operator<<(double value)
 {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return *this << std::string_view(text, static_cast<std::size_t>(end - text));
+    return *this << ShortestDecimal(value);
 }
 
 OutStream& OutStream::WriteSigned(long long value)
@@ -109,28 +108,6 @@ void OutStream::Close()
     Flush();
     platform::CloseChannel(file_);
     file_ = platform::noFile;
-}
-
-void SendMessagesBeforeWaiting()
-{
-    if (toContestant.IsOpen())
-        toContestant.Flush();
-}
-
-// The verdict's last send bypasses the stream's own reports of failure: it
-// runs while the verdict is being told.
-struct detail::OutStreamAccess {
-    static void SendLeftOver(OutStream& stream)
-    {
-        if (stream.IsOpen() && !stream.buffer_.empty())
-            platform::WriteToChannel(stream.file_, stream.buffer_);
-        stream.buffer_.clear();
-    }
-};
-
-void SendLastMessages()
-{
-    detail::OutStreamAccess::SendLeftOver(toContestant);
 }
 
 }  // namespace quelvar

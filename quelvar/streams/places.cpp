@@ -2,6 +2,7 @@
 // from the file read again, or through a pipe from the counts of the blocks
 // that have passed.
 #include "blank_bytes.h"
+#include "core/block_size.h"
 #include "streams/streams.h"
 
 #include <quelvar/quelvar.h>
@@ -17,6 +18,9 @@ struct Tally {
     std::uint64_t lines = 0;
     std::uint64_t tokens = 0;
     bool inToken = false;
+    // The bytes counted, and those before the line they end in.
+    std::uint64_t bytes = 0;
+    std::uint64_t lineStart = 0;
 
     // Adds the line feeds and token starts of [begin, end), which follows
     // what was counted so far.
@@ -34,30 +38,40 @@ struct Tally {
         lines += lineFeeds;
         tokens += starts;
         inToken = !IsBlank(end[-1]);
+        if (lineFeeds != 0) {
+            std::size_t last = size;
+            while (begin[last - 1] != '\n')
+                --last;
+            lineStart = bytes + last;
+        }
+        bytes += size;
     }
-};
 
-constexpr std::size_t readAgainBlock = 64 * 1024;
+    Place At() const { return {lines + 1, tokens + 1, bytes - lineStart + 1}; }
+};
 
 }  // namespace
 
 void InStream::CountPassed()
 {
-    Tally tally{passedLines_, passedTokens_, passedInToken_};
+    // Called before the block read into the buffer is counted in bufferStart_.
+    Tally tally{passedLines_, passedTokens_, passedInToken_, bufferStart_ - startOffset_,
+                passedLineStart_};
     tally.Count(buffer_.get(), end_);
     passedLines_ = tally.lines;
     passedTokens_ = tally.tokens;
     passedInToken_ = tally.inToken;
+    passedLineStart_ = tally.lineStart;
 }
 
 Place InStream::PlaceOf(std::uint64_t offset) const
 {
     Tally tally;
     if (canReadAgain_) {
-        std::unique_ptr<unsigned char[]> block(new unsigned char[readAgainBlock]);
+        std::unique_ptr<unsigned char[]> block(new unsigned char[blockSize]);
         for (std::uint64_t at = startOffset_; at < offset;) {
             std::size_t wanted =
-                static_cast<std::size_t>(std::min<std::uint64_t>(offset - at, readAgainBlock));
+                static_cast<std::size_t>(std::min<std::uint64_t>(offset - at, blockSize));
             std::ptrdiff_t count = ReadAgain(*this, at, block.get(), wanted);
             if (count <= 0)
                 Report(Fail, "Read error" + name_);
@@ -67,13 +81,14 @@ Place InStream::PlaceOf(std::uint64_t offset) const
     } else if (offset < bufferStart_) {
         // The token began in a block that has passed, and its start was
         // counted with it; no line feed lies between.
-        return {passedLines_ + 1, passedTokens_};
+        return {passedLines_ + 1, passedTokens_, offset - startOffset_ - passedLineStart_ + 1};
     } else {
-        tally = {passedLines_, passedTokens_, passedInToken_};
+        tally = {passedLines_, passedTokens_, passedInToken_, bufferStart_ - startOffset_,
+                 passedLineStart_};
         const unsigned char* base = buffer_.get();
         tally.Count(base, base + (offset - bufferStart_));
     }
-    return {tally.lines + 1, tally.tokens + 1};
+    return tally.At();
 }
 
 Place InStream::PlaceOfLastToken() const

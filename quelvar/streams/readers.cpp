@@ -2,10 +2,13 @@
 // say what was expected, what was found and where.
 #include "blank_bytes.h"
 #include "digit_words.h"
+#include "shortest_decimal.h"
 #include "streams/integer_syntax.h"
+#include "streams/reader_reports.h"
 #include "streams/reader_ways.h"
 #include "streams/sse2_digits.h"
 #include "token_head.h"
+#include "token_length.h"
 
 #include <quelvar/quelvar.h>
 
@@ -21,59 +24,6 @@ namespace quelvar {
 namespace {
 
 using reader_ways::IntegerWay;
-
-// The length of the token at the start of `bytes`: up to the first blank,
-// or all of them.
-std::size_t TokenLength(std::string_view bytes)
-{
-    std::size_t length = 0;
-    while (length < bytes.size() && !IsBlank(static_cast<unsigned char>(bytes[length])))
-        ++length;
-    return length;
-}
-
-std::string PlaceText(const Place& place)
-{
-    return " (line " + std::to_string(place.line) + ", token " + std::to_string(place.token) + ")";
-}
-
-std::string Decimal(double value)
-{
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::string("?");
-}
-
-// "n: expected an integer, found "12a" (line 3, token 7)"
-[[noreturn]] void ReportMalformed(const InStream& stream, std::uint64_t start,
-                                  std::string_view what, std::string_view kind,
-                                  const TokenHead& head)
-{
-    std::string subject = what.empty() ? std::string() : std::string(what) + ": ";
-    stream.Report(PresentationError, subject + "expected " + std::string(kind) + ", found \"" +
-                                         head.Shown() + "\"" + PlaceText(stream.PlaceOf(start)));
-}
-
-// "x[4] = 1.5 is outside [0, 1] (line 2, token 5)"
-[[noreturn]] void ReportOutside(const InStream& stream, std::uint64_t start, std::string_view what,
-                                const TokenHead& head, const std::string& min,
-                                const std::string& max)
-{
-    std::string subject = what.empty() ? std::string() : std::string(what) + " = ";
-    stream.Report(WrongAnswer, subject + head.Shown() + " is outside [" + min + ", " + max + "]" +
-                                   PlaceText(stream.PlaceOf(start)));
-}
-
-// At the end, where a token was wanted: "Unexpected end-of-file: expected
-// an integer for n (line 4, token 8)".
-[[noreturn]] void ReportEndOfFile(const InStream& stream, std::string_view kind,
-                                  std::string_view what)
-{
-    std::string wanted = "Unexpected end-of-file: expected " + std::string(kind);
-    if (!what.empty())
-        wanted += " for " + std::string(what);
-    stream.Report(PresentationError, wanted + PlaceText(stream.PlaceOf(stream.Position())));
-}
 
 // An integer token read a piece at a time: what its syntax needs to know of
 // it, and its magnitude while that is exact.
@@ -139,9 +89,10 @@ private:
 QUELVAR_NOINLINE std::int64_t ReadIntegerSlowly(InStream& stream, std::int64_t min,
                                                 std::int64_t max, std::string_view what)
 {
-    stream.SkipChars(Blanks);
-    if (stream.AtEnd())
-        ReportEndOfFile(stream, "an integer", what);
+    if (!stream.IsStrict())
+        stream.SkipChars(Blanks);
+    if (stream.AtEnd() || IsBlank(stream.Current()))
+        ReportNoToken(stream, "an integer", what);
     const std::uint64_t start = stream.Position();
     IntegerScan scan;
     TokenHead head;
@@ -178,9 +129,10 @@ QUELVAR_NOINLINE std::int64_t ReadIntegerSlowly(InStream& stream, std::int64_t m
 QUELVAR_NOINLINE double ReadRealSlowly(InStream& stream, double min, double max,
                                        std::string_view what)
 {
-    stream.SkipChars(Blanks);
-    if (stream.AtEnd())
-        ReportEndOfFile(stream, "a real number", what);
+    if (!stream.IsStrict())
+        stream.SkipChars(Blanks);
+    if (stream.AtEnd() || IsBlank(stream.Current()))
+        ReportNoToken(stream, "a real number", what);
     const std::uint64_t start = stream.Position();
     std::string_view bytes = stream.Peek();
     std::size_t length = TokenLength(bytes);
@@ -206,7 +158,7 @@ QUELVAR_NOINLINE double ReadRealSlowly(InStream& stream, double min, double max,
             ReportMalformed(stream, start, what, "a real number", head);
     }
     if (std::isinf(*value) || !(*value >= min && *value <= max))
-        ReportOutside(stream, start, what, head, Decimal(min), Decimal(max));
+        ReportOutside(stream, start, what, head, ShortestDecimal(min), ShortestDecimal(max));
     return *value;
 }
 
@@ -221,8 +173,9 @@ QUELVAR_NOINLINE std::int64_t ReadIntegerNarrowly(InStream& stream, std::int64_t
         const std::string_view bytes = stream.Peek();
         const unsigned char* begin = reinterpret_cast<const unsigned char*>(bytes.data());
         const unsigned char* end = begin + bytes.size();
+        // A strict stream skips nothing: a blank here is refused the long way.
         const unsigned char* p = begin;
-        while (p < end && IsBlank(*p))
+        while (!stream.IsStrict() && p < end && IsBlank(*p))
             ++p;
         const bool negative = p < end && *p == '-';
         const unsigned char* digits = p + negative;
@@ -261,7 +214,7 @@ std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::stri
     // left to the others, which wait for it.
     if (!pending_ && current_ != EndMarker && reader_ways::integerWay == IntegerWay::Sse2) {
         const unsigned char* p = next_ - 1;
-        while (p < end_ && IsBlank(*p))
+        while (!strict_ && p < end_ && IsBlank(*p))
             ++p;
         const bool negative = p < end_ && *p == '-';
         const unsigned char* digits = p + negative;
@@ -288,7 +241,7 @@ double InStream::ReadReal(double min, double max, std::string_view what)
     // through the buffer.
     if (!AtEnd()) {
         const unsigned char* p = next_ - 1;
-        while (p < end_ && IsBlank(*p))
+        while (!strict_ && p < end_ && IsBlank(*p))
             ++p;
 #if defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0
         // A plain decimal, eight digits at a time where the bytes are there
@@ -320,23 +273,36 @@ double InStream::ReadReal(double min, double max, std::string_view what)
 
 std::string InStream::ReadLine()
 {
-    if (AtEnd())
+    if (AtEnd()) {
+        if (strict_)
+            ReportFound(*this, "", "a line");
         Report(PresentationError, "Unexpected end-of-file: expected a line (line " +
                                       std::to_string(PlaceOf(Position()).line) + ")");
+    }
+    const std::uint64_t start = Position();
     std::string line;
     for (std::string_view bytes; !(bytes = Peek()).empty();) {
         if (const void* feed = std::memchr(bytes.data(), '\n', bytes.size())) {
             std::size_t length =
                 static_cast<std::size_t>(static_cast<const char*>(feed) - bytes.data());
             line.append(bytes.data(), length);
-            Consume(length + 1);
-            if (!line.empty() && line.back() == '\r')
+            if (!line.empty() && line.back() == '\r') {
+                // Placed while the line feed is still ahead: through a pipe,
+                // a place is counted from the blocks passed.
+                if (strict_)
+                    Report(PresentationError,
+                           "expected a line feed, found a carriage return" +
+                               PlaceText(*this, PlaceOf(start + line.size() - 1)));
                 line.pop_back();
+            }
+            Consume(length + 1);
             return line;
         }
         line.append(bytes);
         Consume(bytes.size());
     }
+    if (strict_)
+        ReportFound(*this, "", "a line feed");
     return line;
 }
 

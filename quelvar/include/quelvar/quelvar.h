@@ -95,7 +95,8 @@ enum class Convention : unsigned char {
 
 // The first statement of a verifier's main: checks the command line of the
 // convention (a bad one is Fail with the usage message), fills the settings,
-// calls `checkArguments`, if given, and only then opens the three streams.
+// sets the streams' ContentEnd from the convention, calls `checkArguments`,
+// if given (which may set another), and only then opens the three streams.
 // `checkArguments` is the verifier's own reading of extraArguments (its
 // settings, or RefuseExtraArguments): a mistake it reports as Fail is the
 // jury's, and decides before any file is looked at. Arranges that the
@@ -243,8 +244,8 @@ void UseScoreMultiplier();
 // Cms and CmsCommunication in place of CMS's own text (made one line that
 // CMS takes: line feeds become spaces; invalid UTF-8, control characters
 // and U+007F to U+00BF each become "?", as does the colon of a leading
-// "translate:"). Ignored under ours. The last call counts; a text longer
-// than 64 KiB is cut there with "...".
+// "translate:"). Ignored under ours. The last call counts; a text of more
+// than 65,504 bytes is cut to that many, ending in "...".
 void SetContestantMessage(std::string_view text);
 
 // Under EjudgeInteractive, what the file OUTPUT holds after an accepted run,
@@ -307,11 +308,12 @@ enum class ContentEnd : unsigned char {
     AtEndOfFile,
 };
 
-// Where a token stands in its stream, for messages: its line and its number
-// among the stream's tokens, both counted from 1.
+// Where a token stands in its stream, for messages: its line, its number
+// among the stream's tokens and its column (in bytes), all counted from 1.
 struct Place {
     std::uint64_t line = 1;
     std::uint64_t token = 1;
+    std::uint64_t column = 1;
 };
 
 // Whose file a stream reads. A problem with the contestant's output is
@@ -367,8 +369,9 @@ public:
     void RequireFile() const;
 
     // -- Numbers, lines and tokens.
-    // Each number reader skips Blanks, then reads one token, whose bytes are
-    // never held: a token of gigabytes costs no memory. A token that is no
+    // Each number reader skips Blanks (nothing on a strict stream), then
+    // reads one token, ended by a blank or the end, whose bytes are never
+    // held: a token of gigabytes costs no memory. A token that is no
     // such number is a PresentationError, a number outside [min, max] a
     // WrongAnswer, both reported through Report with `what`, the token
     // (at most 20 bytes of it) and its place: for the answer and the input,
@@ -385,9 +388,10 @@ public:
     // empty). It reads all `count` of this stream before it returns, so a
     // verifier that reads two streams a batch at a time meets the first
     // fault of this stream's batch before any of the other's. Blanks between
-    // the values, as ReadInteger skips them; on a stream read on demand it
-    // reads value by value, so that it never waits for bytes beyond the
-    // value it reads.
+    // the values, as ReadInteger skips them; on a strict stream (Strict),
+    // exactly one space between them, as ReadSpace reads it, and none
+    // before the first. On a stream read on demand it reads value by value,
+    // so that it never waits for bytes beyond the value it reads.
     void ReadIntegers(std::int64_t* values, std::size_t count, std::int64_t min, std::int64_t max,
                       std::string_view what);
 
@@ -399,7 +403,8 @@ public:
     // The bytes up to the next line feed, which is consumed; a carriage
     // return right before the line feed is not part of the line. At the end
     // of the content, the last line without a line feed; a stream at its end
-    // is reported, as ReadToken reports it.
+    // is reported, as ReadToken reports it. On a strict stream the line feed
+    // must be there, with no carriage return before it.
     std::string ReadLine();
 
     // Skips bytes of `skipSet`, then returns the bytes up to the first byte of
@@ -407,7 +412,8 @@ public:
     // token starts is reported ("Unexpected end-of-file") unless EndMarker is
     // in `stopSet`, in which case the token may be empty. A byte 26 of the
     // content (ContentEnd::AtEndOfFile) is a byte like any other: it stops
-    // the token when `stopSet` holds EndMarker.
+    // the token when `stopSet` holds EndMarker. On a strict stream nothing
+    // is skipped: a byte of `skipSet` there is reported.
     std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
 
     // Reads a token as ReadToken does, but gives it as a comment piece. When
@@ -415,6 +421,41 @@ public:
     // it is held; otherwise the token is stored in `kept`, which the piece
     // shows, and costs its size.
     CommentPiece ReadTokenPiece(const CharSet& skipSet, const CharSet& stopSet, std::string& kept);
+
+    // -- Strict reading, for input validators.
+    // From now on, the readers skip nothing: ReadInteger, ReadReal,
+    // ReadFixedReal, ReadWord and ReadToken start at the current byte, and
+    // a byte they would have skipped (a blank, or for ReadToken a byte of
+    // its skip set) is a violation; ReadLine wants its line feed, with no
+    // carriage return before it. Messages then place what they report by
+    // line and column (in bytes), both from 1. Every violation is reported
+    // through Report, as a malformed token is.
+    void Strict() { strict_ = true; }
+    bool IsStrict() const { return strict_; }
+
+    // Exactly one space (byte 32).
+    void ReadSpace();
+
+    // Exactly one line feed (byte 10); a carriage return is named as such.
+    void ReadNewline();
+
+    // Nothing at all remains.
+    void ReadEndOfFile();
+
+    // A word of `minLength` to `maxLength` bytes, each in `allowed`, ended
+    // by a byte outside it or by the end; at most `maxLength` + 1 bytes of
+    // it are held. On a stream that is not strict, Blanks are skipped first.
+    std::string ReadWord(const CharSet& allowed, std::size_t minLength, std::size_t maxLength,
+                         std::string_view what);
+
+    // A decimal as a setter writes one: an optional "-", digits without a
+    // leading zero (but "0" itself), then a point and `minDecimals` to
+    // `maxDecimals` digits (no point when there are none); no exponent, and
+    // no "-0", "-0.0" and the like. Its value is rounded correctly and must
+    // lie within [min, max]. Decimals outside 0 <= minDecimals <= maxDecimals
+    // are the caller's mistake, a Fail.
+    double ReadFixedReal(double min, double max, int minDecimals, int maxDecimals,
+                         std::string_view what);
 
     // -- Bytes one at a time.
 
@@ -455,7 +496,8 @@ public:
     // The place of the token that a reader has just returned, counted only
     // when asked, as PlaceOf counts: a checker that names where a wrong
     // number stands asks for it on the wrong one alone. Right after
-    // ReadInteger, ReadReal or ReadToken, before this stream moves on.
+    // ReadInteger, ReadReal or ReadToken, before this stream moves on. Its
+    // column is that of the byte after the token.
     Place PlaceOfLastToken() const;
 
     // True when the file is a regular file, which can be read again at any
@@ -523,6 +565,9 @@ private:
     std::uint64_t passedLines_ = 0;
     std::uint64_t passedTokens_ = 0;
     bool passedInToken_ = false;
+    // The bytes of the content before the line that the passed blocks end in.
+    std::uint64_t passedLineStart_ = 0;
+    bool strict_ = false;
 };
 
 extern InStream inputStream;   // argument 1, role InputFile

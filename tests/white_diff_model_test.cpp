@@ -1,0 +1,217 @@
+// compare-cms against a plain model of CMS's white-diff, on seeded random
+// answers and outputs made of words in both cases, numbers, bytes 26 and 0,
+// the six whitespace bytes, and empty lines in the middle and at the end.
+//
+// The cases come from a base seed, new on every run and printed; set
+// QUELVAR_WHITE_DIFF_SEED to it to run the same cases again.
+#include "harness.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- The model --------------------------------------------------------------
+
+// A line with each whitespace byte a space, runs of spaces one, and no
+// space at either end.
+std::string Normalized(const std::string& line)
+{
+    std::string words, pending;
+    for (char c : line) {
+        bool space = c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+        if (space) {
+            pending = words.empty() ? "" : " ";
+            continue;
+        }
+        words += pending + c;
+        pending.clear();
+    }
+    return words;
+}
+
+// The lines: runs of bytes that end with a line feed or the end of the file.
+std::vector<std::string> Lines(const std::string& file)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        std::size_t feed = file.find('\n', start);
+        if (feed == std::string::npos)
+            feed = file.size();
+        lines.push_back(file.substr(start, feed - start));
+        start = feed + 1;
+    }
+    return lines;
+}
+
+// "ok", or "line N" for the first line that differs; a file that has ended
+// reads as empty lines, which only lines of whitespace equal.
+std::string Judge(const std::string& output, const std::string& answer)
+{
+    std::vector<std::string> o = Lines(output), a = Lines(answer);
+    for (std::size_t i = 0; i < std::max(o.size(), a.size()); ++i) {
+        std::string expected = i < a.size() ? Normalized(a[i]) : "";
+        std::string found = i < o.size() ? Normalized(o[i]) : "";
+        if (expected != found)
+            return "line " + std::to_string(i + 1);
+    }
+    return "ok";
+}
+
+// compare-cms's administrators' line as the model says it.
+std::string Judged(const std::string& err)
+{
+    const std::string admin = "ADMIN_MESSAGE: ";
+    std::size_t at = err.find(admin);
+    if (at == std::string::npos)
+        return "unexpected: " + err;
+    std::string message = err.substr(at + admin.size());
+    auto number = [&](std::size_t from) {
+        return std::to_string(std::strtoull(message.c_str() + from, nullptr, 10));
+    };
+    if (message.rfind("ok ", 0) == 0)
+        return "ok";
+    if (message.rfind("wrong answer line ", 0) == 0)
+        return "line " + number(18);
+    // The ends name the line of the first token beyond the other file.
+    std::size_t line = message.find("(line ");
+    if (message.rfind("wrong answer file too ", 0) == 0 && line != std::string::npos)
+        return "line " + number(line + 6);
+    return "unexpected: " + message;
+}
+
+// ---- The cases --------------------------------------------------------------
+
+class Generator {
+public:
+    explicit Generator(std::uint64_t seed) : random_(seed) {}
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool OneIn(int n) { return Below(n) == 0; }
+
+    std::string Pick(const std::vector<std::string>& from)
+    {
+        return from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
+    }
+
+    std::string Word()
+    {
+        return Pick({"yes", "YES", "Yes", "1", "-2", "3.5", "1e5", "1E5",
+                     "a\x1A"
+                     "b",
+                     "\x1A", std::string("x\0y", 3), "#", "abc"});
+    }
+
+    // Whitespace within a line: never a line feed.
+    std::string Space() { return Pick({" ", " ", "  ", "\t", "\v", "\f", "\r", " \r"}); }
+
+    std::string Line()
+    {
+        std::string line = OneIn(4) ? Space() : "";
+        for (int words = Below(4); words > 0; --words)
+            line += Word() + (words > 1 || OneIn(4) ? Space() : "");
+        return line;
+    }
+
+    // The answer's line as an output might hold it: the same, its spaces
+    // changed, a word changed or in other letters' case, split in two, or
+    // another line.
+    std::string Near(const std::string& line)
+    {
+        switch (Below(8)) {
+        case 0:
+            return Line();
+        case 1: {
+            std::string flipped = line;
+            for (char& c : flipped)
+                if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+                    c ^= 0x20;
+            return flipped;
+        }
+        case 2:
+            return line.empty()
+                       ? line
+                       : line.substr(0, line.size() / 2) + "\n" + line.substr(line.size() / 2);
+        case 3:
+        case 4: {
+            std::string respaced;
+            for (char c : line)
+                respaced += c == ' ' ? Space() : std::string(1, c);
+            return Space() + respaced + (OneIn(2) ? Space() : "");
+        }
+        default:
+            return line;
+        }
+    }
+
+private:
+    std::mt19937_64 random_;
+};
+
+void RunCase(std::uint64_t seed)
+{
+    Generator random(seed);
+    std::string answer, output;
+    for (int count = random.Below(random.OneIn(10) ? 2000 : 6); count > 0; --count) {
+        std::string line = random.Line();
+        answer += line + "\n";
+        if (!random.OneIn(30))
+            output += (random.OneIn(4) ? random.Near(line) : line) + "\n";
+        if (random.OneIn(30))
+            output += random.OneIn(2) ? "\n" : random.Line() + "\n";
+    }
+    // The last line feed, or none; lines of whitespace after the last line.
+    if (random.OneIn(3) && !answer.empty())
+        answer.pop_back();
+    if (random.OneIn(3) && !output.empty())
+        output.pop_back();
+    for (int blank = random.Below(3); blank > 0; --blank)
+        (random.OneIn(2) ? answer : output) += random.Space() + "\n";
+
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", answer);
+    std::vector<std::string> args{"in.txt", "ans.txt", "out.txt"};
+    harness::Run run;
+    if (random.OneIn(4)) {
+        harness::FifoWriter feeder(scratch.Path("out.txt"), output);
+        run = harness::RunProgram(COMPARE_CMS, args, scratch.Dir(), harness::Stdin{});
+    } else {
+        scratch.Write("out.txt", output);
+        run = harness::RunProgram(COMPARE_CMS, args, scratch.Dir(), harness::Stdin{});
+    }
+    std::string expected = Judge(output, answer);
+    std::string found = Judged(run.err);
+    std::string score = expected == "ok" ? "1.0\n" : "0.0\n";
+    if (found == expected && run.out == score && run.exitCode == 0)
+        return;
+    ADD_FAILURE() << "case " << seed << "\nanswer: \"" << answer << "\"\noutput: \"" << output
+                  << "\"\nexpected " << expected << ", found " << found << " (" << run.out
+                  << ", exit code " << run.exitCode << ")";
+}
+
+class WhiteDiffModel : public testing::TestWithParam<int> {};
+
+TEST_P(WhiteDiffModel, AgreesWithCompareCms)
+{
+    static const std::uint64_t base = [] {
+        const char* text = std::getenv("QUELVAR_WHITE_DIFF_SEED");
+        return text != nullptr ? std::strtoull(text, nullptr, 10)
+                               : std::random_device{}() * 1000003ull;
+    }();
+    std::cout << "base seed " << base << " (QUELVAR_WHITE_DIFF_SEED=" << base
+              << " runs these cases again)" << std::endl;
+    constexpr int cases = 150;
+    for (int i = 0; i < cases; ++i)
+        RunCase(base + static_cast<std::uint64_t>(GetParam() * cases + i));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, WhiteDiffModel, testing::Range(0, 4));
+
+}  // namespace
