@@ -8,6 +8,7 @@
 //   crash            writes 500, reads the reply, then aborts
 //   no-flush         writes 500 without flushing it, then waits for a reply
 //   long-line SIZE   writes SIZE digits 1 and a line feed, then reads to the end
+//   unended TEXT     writes TEXT with no line feed, then reads to the end
 //   close-output     closes standard output, then reads to the end
 //   stop-reading     closes standard input, then writes 1 until a write fails
 #include <csignal>
@@ -107,6 +108,13 @@ int main(int argc, char* argv[])
         }
         Log("> (" + std::string(argv[2]) + " digits)");
         WriteAll("\n");
+        ReadToEnd();
+        return 0;
+    }
+    if (mode == "unended" && argc == 3) {
+        Log("> " + std::string(argv[2]) + " (no line feed)");
+        if (!WriteAll(argv[2]))
+            Log("(write failed)");
         ReadToEnd();
         return 0;
     }

@@ -28,7 +28,7 @@ TEST(ConventionTable, EveryConventionHasATableOfItsOwnWithEveryEntry)
     std::set<std::string_view> commandLines;
     for (Convention chosen :
          {Convention::Quelvar, Convention::Icpc, Convention::Cms, Convention::IcpcInteractive,
-          Convention::CmsCommunication, Convention::EjudgeInteractive}) {
+          Convention::CmsCommunication, Convention::EjudgeInteractive, Convention::Ejudge}) {
         const ConventionRules& rules = quelvar::RulesOf(chosen);
         SCOPED_TRACE(static_cast<int>(chosen));
         EXPECT_TRUE(rules.name == chosen);
@@ -103,6 +103,7 @@ TEST(ConventionTable, TheChoiceSetsTheTableAndThePublicSetting)
         {Convention::IcpcInteractive, &quelvar::icpcInteractiveConvention},
         {Convention::CmsCommunication, &quelvar::cmsCommunicationConvention},
         {Convention::EjudgeInteractive, &quelvar::ejudgeInteractiveConvention},
+        {Convention::Ejudge, &quelvar::ejudgeConvention},
     };
     for (const auto& [chosen, table] : choices) {
         quelvar::ChooseConvention(chosen);

@@ -72,6 +72,93 @@ TEST(EjudgeChecker, CompareUnderEachSetting)
     }
 }
 
+struct ScoringCase {
+    const char* name;
+    const char* output;
+    int exitCode;
+    std::string out, err;
+};
+
+// A scoring checker (scoring_checker = 1): the points of an accepted output
+// as a whole number on standard output, which one of ejudge's modes reads,
+// and as "points N" on standard error, which the other reads; a rejection
+// has no points. The knapsack earns the percent of the best value reached.
+TEST(EjudgeScoringChecker, TellsThePointsInBothForms)
+{
+    const ScoringCase cases[] = {
+        {"Full", "output.txt", 0, "100\n", "points 100\nok value 90 of 90\n"},
+        {"Partial", "output-partial.txt", 0, "88\n", "points 88\nok value 80 of 90\n"},
+        {"Nothing", "output-nothing.txt", 0, "0\n", "points 0\nok value 0 of 90\n"},
+        {"Heavy", "output-heavy.txt", 1, "", "wrong answer the items weigh 12, more than 10\n"},
+    };
+    const std::string dir = EXAMPLES_DIR "/knapsack/";
+    for (const ScoringCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::Scratch scratch;
+        harness::Run run = harness::RunProgram(
+            KNAPSACK_EJUDGE, {dir + "input.txt", dir + c.output, dir + "answer.txt"}, scratch.Dir(),
+            {harness::Stdin::FromPath, "/dev/null"});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// ejudge keeps a score in an int and passes no test's maximum that would
+// make a fraction points; the checker's command line is use_corr = 1's,
+// with use_info = 0.
+TEST(EjudgeScoringChecker, RefusesWhatEjudgeCannotTake)
+{
+    struct Case {
+        const char* name;
+        std::string script;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string out, err;
+    };
+    const std::vector<std::string> corr{"in", "out", "ans"};
+    const std::string wholePoints = "FAIL ReportPoints: ejudge takes whole points from 0 to "
+                                    "2147483647, not ";
+    const Case cases[] = {
+        {"MostPoints", "points 2147483647", corr, 0, "2147483647\n", "points 2147483647\nok \n"},
+        {"TooMany", "points 2147483648", corr, 3, "", wholePoints + "2147483648.0\n"},
+        {"NotWhole", "points 2.5", corr, 3, "", wholePoints + "2.5\n"},
+        {"Negative", "points -1", corr, 3, "",
+         "FAIL ReportPoints: the points -1 are not a finite number of 0 or more\n"},
+        {"AFraction", "score 0.5", corr, 3, "",
+         "FAIL ReportScore: ejudge takes points, and the test's maximum that would make a "
+         "fraction points is not known; give them with ReportPoints\n"},
+        {"Accepted", "verdict 0", corr, 0, "", "ok \n"},
+        {"Info",
+         "points 1",
+         {"in", "out", "ans", "info"},
+         3,
+         "",
+         "FAIL Unexpected extra argument: info\n"},
+        {"NoCorr",
+         "points 1",
+         {"in", "out"},
+         3,
+         "",
+         "FAIL Program must be run with the following arguments: <INPUT-FILE> <OUTPUT-FILE> "
+         "<ANSWER-FILE>\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::Scratch scratch;
+        scratch.Write("in", c.script);
+        scratch.Write("out", "");
+        scratch.Write("ans", "");
+        scratch.Write("info", "time_limit_millis = 1000\n");
+        harness::Run run = harness::RunProgram(PROBE_EJUDGE, c.args, scratch.Dir(),
+                                               {harness::Stdin::FromPath, "/dev/null"});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(scratch.Read("info"), "time_limit_millis = 1000\n");
+    }
+}
+
 // ---- Interactors --------------------------------------------------------------
 
 // What an interactor run left: how both ended, and OUTPUT.
@@ -185,7 +272,7 @@ TEST(EjudgeInteractor, ExitCodesAndOutputForTheChecker)
         SCOPED_TRACE(c.name);
         harness::Scratch scratch;
         scratch.Write("in.txt", c.script);
-        Interacted played = Interact(scratch, PROBE_EJUDGE, {"IN", "OUT"}, {});
+        Interacted played = Interact(scratch, PROBE_EJUDGE_INTERACTIVE, {"IN", "OUT"}, {});
         EXPECT_EQ(played.run.verifier.exitCode, c.exitCode);
         EXPECT_EQ(played.run.verifier.err, c.err);
         EXPECT_EQ(played.output, c.output);

@@ -5,6 +5,8 @@
 #include "harness.h"
 #include "harness_interaction.h"
 
+#include <quelvar/quelvar.h>
+
 #include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -499,6 +501,72 @@ TEST(OnDemand, AGigabyteLineIsReadInConstantMemory)
     EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), "wrong answer (10)\n");
     if (!harness::addressSanitizer) {
         EXPECT_LT(run.verifier.maxResidentKiB, 32 * 1024);
+    }
+}
+
+// What the contestant writes never costs the interactor memory or waiting
+// in proportion to its size: a line or token past the bound of a stream read
+// on demand is refused as soon as its byte past the bound is there, and an
+// integer at the byte that refuses it, whether or not its token ends.
+TEST(OnDemand, ReadersRefuseEndlessTokensAtOnce)
+{
+    const std::size_t beyond = quelvar::InStream::onDemandMaxLength + 4096;
+    const std::string tooLong = "wrong output format expected a line of at most 16777216 bytes, "
+                                "found \"11111111111111111111...\" (line 1, token 1)\n";
+    const struct {
+        const char* name;
+        const char* script;
+        std::vector<std::string> contestant;
+        int exitCode;
+        std::string judgeMessage;
+    } cases[] = {
+        {"a line past the default bound",
+         "line out",
+         {"long-line", std::to_string(beyond)},
+         43,
+         tooLong},
+        {"a token past the default bound",
+         "token out",
+         {"long-line", std::to_string(beyond)},
+         43,
+         "wrong output format expected a token of at most 16777216 bytes, found "
+         "\"11111111111111111111...\" (line 1, token 1)\n"},
+        {"a line within a bound set",
+         "bound 40 out line out",
+         {"say", std::string(40, 'a')},
+         42,
+         "ok [" + std::string(40, 'a') + "]\n"},
+        {"a line past a bound set",
+         "bound 3 out line out",
+         {"unended", "abcd"},
+         43,
+         "wrong output format expected a line of at most 3 bytes, found \"abcd...\" "
+         "(line 1, token 1)\n"},
+        {"an integer of digits that do not end",
+         "int 0 100 n out",
+         {"unended", std::string(30, '1')},
+         43,
+         "wrong answer n = 11111111111111111111... is outside [0, 100] (line 1, token 1)\n"},
+        {"an integer that turns malformed",
+         "int 0 100 n out",
+         {"unended", "12x"},
+         43,
+         "wrong output format n: expected an integer, found \"12x\" (line 1, token 1)\n"},
+    };
+    for (const auto& c : cases) {
+        harness::Scratch scratch;
+        scratch.Write("in.txt", c.script);
+        scratch.Write("ans.txt", "");
+        mkdir(scratch.Path("feedback").c_str(), 0700);
+        harness::Interaction run = harness::RunIcpcInteraction(
+            {READER_PROBE_INTERACTIVE, {"in.txt", "ans.txt", "feedback"}}, Contestant(c.contestant),
+            scratch.Dir(), 30);
+        EXPECT_FALSE(run.verifier.killed) << c.name;
+        EXPECT_EQ(run.verifier.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(scratch.Read("feedback/judgemessage.txt"), c.judgeMessage) << c.name;
+        if (!harness::addressSanitizer) {
+            EXPECT_LT(run.verifier.maxResidentKiB, 48 * 1024) << c.name;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 //   token S               logs "[" ReadToken(Blanks, Blanks) "]"
 //   place S               logs "[line L token T]", PlaceOfLastToken
 //   require S             RequireFile
+//   bound N S             SetMaxLength(N)
 //   strict S              Strict
 //   space S, newline S, eof S
 //                         ReadSpace, ReadNewline, ReadEndOfFile
@@ -145,6 +146,9 @@ int main(int argc, char* argv[])
                    "]";
         } else if (command == "require") {
             Stream().RequireFile();
+        } else if (command == "bound") {
+            std::int64_t bytes = IntegerBound();
+            Stream().SetMaxLength(static_cast<std::size_t>(bytes));
         } else if (command == "strict") {
             Stream().Strict();
         } else if (command == "space") {

@@ -217,6 +217,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "FAIL Unexpected end-of-file: expected a line (line 1) (ans.txt)", 3}),
     CaseName);
 
+// A batch checker may bound its lines and tokens as an interaction's are
+// bounded; the carriage return before a line feed does not count.
+INSTANTIATE_TEST_SUITE_P(
+    AskedBounds, Readers,
+    testing::Values(
+        ReaderCase{"LinesWithin", "bound 3 out line out line out", "abc\r\nxyz", "",
+                   "ok [abc][xyz]", 0},
+        ReaderCase{"ALineBeyond", "bound 3 out line out line out", "abc\nabcd\n", "",
+                   "wrong output format expected a line of at most 3 bytes, found \"abcd...\" "
+                   "(line 2, token 2)",
+                   2},
+        ReaderCase{"ATokenBeyond", "bound 3 out token out token out", "abc abcd", "",
+                   "wrong output format expected a token of at most 3 bytes, found \"abcd...\" "
+                   "(line 1, token 2)",
+                   2},
+        ReaderCase{"AnAnswerLineBeyond", "bound 2 ans line ans", "", "abc",
+                   "FAIL expected a line of at most 2 bytes, found \"abc...\" (line 1, token 1) "
+                   "(ans.txt)",
+                   3},
+        // Unbounded unless asked: a line of a megabyte is read whole.
+        ReaderCase{"UnboundedUnlessAsked", "line out", std::string(1 << 20, 'q') + "\n", "",
+                   "ok [" + std::string(1 << 20, 'q') + "]", 0}),
+    CaseName);
+
 INSTANTIATE_TEST_SUITE_P(
     RequiredFiles, Readers,
     testing::Values(ReaderCase{"MissingAnswer", "require ans", "", std::nullopt,

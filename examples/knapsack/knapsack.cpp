@@ -3,7 +3,8 @@
 // weigh at most W together: the number k of them, then their k numbers,
 // each from 1 to n, none twice. The answer holds the best total value, and
 // the choice earns the fraction of it that it reaches. Built for the ICPC
-// package format and for CMS: CHECKER_CONVENTION names the convention.
+// package format, for CMS and for ejudge: CHECKER_CONVENTION names the
+// convention.
 #include <quelvar/quelvar.h>
 
 #include <cstdint>
@@ -21,8 +22,8 @@ namespace {
 constexpr std::int64_t maxItems = 1000;
 constexpr std::int64_t maxWeight = 1000000000;
 constexpr std::int64_t maxValue = 1000000000;
-// What a test is worth in score.txt, for the systems that read no
-// fraction: its score out of 100.
+// What a test is worth in points, for the systems that read no fraction:
+// its score out of 100.
 constexpr double pointsPerTest = 100;
 
 struct Item {
@@ -64,8 +65,11 @@ void ReadSettings()
         RefuseExtraArguments();
 }
 
-[[noreturn]] void ReportReached(double fraction, const std::string& comment)
+[[noreturn]] void ReportReached(double fraction, std::int64_t percent, const std::string& comment)
 {
+    // ejudge keeps whole points: the percent reached, rounded down.
+    if (convention == Convention::Ejudge)
+        ReportPoints(static_cast<double>(percent), comment);
     if (convention == Convention::Icpc && !multiplier)
         ReportPoints(fraction * pointsPerTest, comment);
     ReportScore(fraction, comment);
@@ -105,5 +109,6 @@ int main(int argc, char* argv[])
     std::int64_t percent = best == 0 ? 100 : value * 100 / best;
     // The team sees how far it got, the judges the values themselves.
     SetContestantMessage("Your choice reaches " + std::to_string(percent) + "% of the best value");
-    ReportReached(fraction, "value " + std::to_string(value) + " of " + std::to_string(best));
+    ReportReached(fraction, percent,
+                  "value " + std::to_string(value) + " of " + std::to_string(best));
 }

@@ -17,7 +17,10 @@ const ConventionRules* const everyConvention[] = {
     &cmsConvention,
     &icpcInteractiveConvention,
     &cmsCommunicationConvention,
+    &ejudgeConvention,
     &ejudgeInteractiveConvention,
+    &icpcInputConvention,
+    &plainInputConvention,
 };
 
 Convention chosenConvention = Convention::Quelvar;

@@ -26,6 +26,9 @@ enum class PartialResults : unsigned char {
     // Points, and a fraction only once the verifier has said, with
     // UseScoreMultiplier, that the testing system reads it.
     PointsOrMultiplier,
+    // Whole points alone: no fraction, since the test's maximum, which would
+    // turn one into points, is not known.
+    WholePoints,
 };
 
 // The verdict as ReportVerdict gives it to a convention to tell: decided,
@@ -119,6 +122,12 @@ struct ConventionRules {
     // ReportPoints are a Fail where the convention cannot tell theirs. The
     // score, and the contestant's message, come to tell in its record.
     PartialResults partialResults;
+
+    // True when the input is the thing judged, as by an input validator: a
+    // problem of inputStream is then the verdict's, as one of the output is
+    // elsewhere, not a Fail; and an Accepted requires the input at its very
+    // end.
+    bool judgesInput = false;
 };
 
 // Every convention's table, each in a file of its own.
@@ -127,7 +136,10 @@ extern const ConventionRules icpcConvention;
 extern const ConventionRules cmsConvention;
 extern const ConventionRules icpcInteractiveConvention;
 extern const ConventionRules cmsCommunicationConvention;
+extern const ConventionRules ejudgeConvention;
 extern const ConventionRules ejudgeInteractiveConvention;
+extern const ConventionRules icpcInputConvention;
+extern const ConventionRules plainInputConvention;
 
 // The table of `chosen`.
 const ConventionRules& RulesOf(Convention chosen);

@@ -1,6 +1,6 @@
 // Our own convention: the three files by name, and the verdict on the
 // console or in the result file, with exit codes 0 to 3.
-#include "conventions/convention.h"
+#include "conventions/named_files.h"
 
 #include "channels/comment_pieces.h"
 #include "channels/result_file.h"
@@ -58,21 +58,6 @@ void RefuseJuryFileAsOutput(const RunSettings& settings)
                                 settings.inputName);
 }
 
-void OpenStreams(const RunSettings& settings)
-{
-    // The very same name given twice is the testing system's own choice,
-    // as when it checks that the answer passes: compared as it stands.
-    bool namedApart =
-        settings.outputName != settings.inputName && settings.outputName != settings.answerName;
-    inputStream.Open(settings.inputName, InputFile);
-    if (namedApart)
-        RefuseLinkAsOutput(settings.outputName);
-    outputStream.Open(settings.outputName, OutputFile);
-    if (namedApart)
-        RefuseJuryFileAsOutput(settings);
-    answerStream.Open(settings.answerName, AnswerFile);
-}
-
 const std::string resultFileRefused = "Can not write to Result file";
 
 // The result file with a line end on the console, or the console line. With
@@ -124,6 +109,21 @@ int TellOutOfMemory(std::string_view verdictText, std::string_view message)
 
 }  // namespace
 
+void OpenNamedStreams(const RunSettings& settings)
+{
+    // The very same name given twice is the testing system's own choice,
+    // as when it checks that the answer passes: compared as it stands.
+    bool namedApart =
+        settings.outputName != settings.inputName && settings.outputName != settings.answerName;
+    inputStream.Open(settings.inputName, InputFile);
+    if (namedApart)
+        RefuseLinkAsOutput(settings.outputName);
+    outputStream.Open(settings.outputName, OutputFile);
+    if (namedApart)
+        RefuseJuryFileAsOutput(settings);
+    answerStream.Open(settings.answerName, AnswerFile);
+}
+
 extern const ConventionRules quelvarConvention = {
     Convention::Quelvar,
     "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File> [-appes]]",
@@ -132,7 +132,7 @@ extern const ConventionRules quelvarConvention = {
     /*acceptedReadsToEnd=*/true,
     ContentEnd::AtFirstByte26,
     ReadCommandLine,
-    OpenStreams,
+    OpenNamedStreams,
     Tell,
     TellOutOfMemory,
     /*writeNextPass=*/nullptr,

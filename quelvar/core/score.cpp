@@ -7,11 +7,15 @@
 
 #include <quelvar/quelvar.h>
 
+#include <cmath>
 #include <limits>
 
 namespace quelvar {
 
 namespace {
+
+// ejudge keeps a score in an int.
+constexpr double mostWholePoints = 2147483647;
 
 std::optional<Score> toldScore;
 bool multiplierUsed = false;
@@ -53,6 +57,10 @@ void ReportScore(double fraction, const std::string& comment)
         ReportVerdict(Fail, "ReportScore: score_multiplier.txt is written only after "
                             "UseScoreMultiplier(), for a system that reads it; give points "
                             "with ReportPoints");
+    if (told == PartialResults::WholePoints)
+        ReportVerdict(Fail, "ReportScore: ejudge takes points, and the test's maximum that "
+                            "would make a fraction points is not known; give them with "
+                            "ReportPoints");
     // NaN fails both comparisons.
     if (!(fraction >= 0 && fraction <= 1))
         ReportVerdict(Fail, "ReportScore: the fraction " + ScoreDecimal(fraction) +
@@ -71,6 +79,11 @@ void ReportPoints(double points, const std::string& comment)
     if (!(points >= 0 && points <= std::numeric_limits<double>::max()))
         ReportVerdict(Fail, "ReportPoints: the points " + ScoreDecimal(points) +
                                 " are not a finite number of 0 or more");
+    if (told == PartialResults::WholePoints &&
+        (points != std::floor(points) || points > mostWholePoints))
+        ReportVerdict(Fail, "ReportPoints: ejudge takes whole points from 0 to 2147483647, "
+                            "not " +
+                                ScoreDecimal(points));
     ReportAccepted({Score::Kind::Points, points}, comment);
 }
 

@@ -1,6 +1,7 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead,
 // or, read on demand, none past what an operation has needed.
 #include "blank_bytes.h"
+#include "conventions/convention.h"
 #include "core/block_size.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -238,9 +240,31 @@ void InStream::SkipToToken(const CharSet& skipSet, const CharSet& stopSet)
         Report(PresentationError, "Unexpected end-of-file");
 }
 
+std::size_t InStream::MaxLength() const
+{
+    if (maxLength_ != 0)
+        return maxLength_;
+    return onDemand_ ? onDemandMaxLength : std::numeric_limits<std::size_t>::max();
+}
+
+// "expected a token of at most 16777216 bytes, found "11111111111111111111..."
+// (line 1, token 1)"
+void InStream::ReportTooLong(std::string_view kind, std::uint64_t start,
+                             std::string_view head) const
+{
+    constexpr std::size_t shown = 20;
+    Place place = PlaceOf(start);
+    Report(PresentationError,
+           "expected " + std::string(kind) + " of at most " + std::to_string(MaxLength()) +
+               " bytes, found \"" + std::string(head.substr(0, shown)) + "...\" (line " +
+               std::to_string(place.line) + ", token " + std::to_string(place.token) + ")");
+}
+
 std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
 {
     SkipToToken(skipSet, stopSet);
+    const std::uint64_t start = Position();
+    const std::size_t maxLength = MaxLength();
     std::string token;
     while (!AtEnd() && !stopSet.Contains(current_)) {
         // The current character is next_[-1]: append it with the run behind it.
@@ -248,6 +272,9 @@ std::string InStream::ReadToken(const CharSet& skipSet, const CharSet& stopSet)
             std::find_if(next_, end_, [&](unsigned char byte) { return stopSet.Contains(byte); });
         token.append(reinterpret_cast<const char*>(next_ - 1), reinterpret_cast<const char*>(p));
         next_ = p;
+        // Refused before the next byte is waited for: the token may not end.
+        if (token.size() > maxLength)
+            ReportTooLong("a token", start, token);
         LoadNext();
     }
     return token;
@@ -295,7 +322,8 @@ void InStream::Consume(std::size_t count)
 
 void InStream::Report(unsigned char outcome, const std::string& message) const
 {
-    if (role_ == OutputFile)
+    // The stream being judged: the output, or an input validator's input.
+    if (role_ == OutputFile || (this == &inputStream && ChosenRules().judgesInput))
         ReportVerdict(outcome, message);
     ReportVerdict(Fail, FailComment(*this, message));
 }

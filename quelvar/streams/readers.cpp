@@ -61,6 +61,14 @@ public:
         return other_ || !integer_syntax::IsInteger(negative_, digits_, first_);
     }
 
+    // True when no byte that may follow can make the token an integer in
+    // range: it is malformed with a digit seen, or has more digits than 64
+    // bits hold.
+    bool RefusedWhateverFollows() const
+    {
+        return other_ || (digits_ > 0 && Malformed()) || digits_ > integer_syntax::exactDigits;
+    }
+
     bool InRange(std::int64_t min, std::int64_t max, std::int64_t& value) const
     {
         return integer_syntax::InRange(negative_, magnitude_, digits_, min, max, value);
@@ -113,7 +121,11 @@ QUELVAR_NOINLINE std::int64_t ReadIntegerSlowly(InStream& stream, std::int64_t m
         }
         head.Add(token);
         stream.Consume(length);
-        // A token that cannot be an integer is refused once it shows enough.
+        // A token that cannot be an integer is refused once it shows enough;
+        // read on demand, as soon as it is refused whatever follows, before
+        // more is waited for: the contestant may never end it.
+        if (stream.ReadsOnDemand() && scan.RefusedWhateverFollows())
+            break;
         if (stream.AtEnd() || (scan.Malformed() && head.Full()))
             break;
     }
@@ -280,12 +292,20 @@ std::string InStream::ReadLine()
                                       std::to_string(PlaceOf(Position()).line) + ")");
     }
     const std::uint64_t start = Position();
+    const std::size_t maxLength = MaxLength();
+    // A carriage return at the end of what has arrived may be the one
+    // before the line feed, which is no part of the line.
+    auto tooLong = [maxLength](const std::string& line) {
+        return line.size() > maxLength && !(line.size() - 1 == maxLength && line.back() == '\r');
+    };
     std::string line;
     for (std::string_view bytes; !(bytes = Peek()).empty();) {
         if (const void* feed = std::memchr(bytes.data(), '\n', bytes.size())) {
             std::size_t length =
                 static_cast<std::size_t>(static_cast<const char*>(feed) - bytes.data());
             line.append(bytes.data(), length);
+            if (tooLong(line))
+                ReportTooLong("a line", start, line);
             if (!line.empty() && line.back() == '\r') {
                 // Placed while the line feed is still ahead: through a pipe,
                 // a place is counted from the blocks passed.
@@ -299,6 +319,9 @@ std::string InStream::ReadLine()
             return line;
         }
         line.append(bytes);
+        // Refused before the next bytes are waited for: the line may not end.
+        if (tooLong(line))
+            ReportTooLong("a line", start, line);
         Consume(bytes.size());
     }
     if (strict_)

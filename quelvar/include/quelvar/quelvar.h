@@ -91,6 +91,26 @@ enum class Convention : unsigned char {
     // standard error, ejudge's log for the judges. A missing input or answer
     // is Fail.
     EjudgeInteractive,
+    // checker INPUT OUTPUT ANSWER, as ejudge runs a checker with use_corr = 1
+    // and use_info = 0 (a fourth argument, the information file, is Fail):
+    // files and exit codes as under Quelvar, the verdict line on standard
+    // error, ejudge's log for the judges, and nothing on standard output but
+    // the points of ReportPoints, which ejudge's scoring checkers read there
+    // or, in its other mode, as the line "points N" on standard error.
+    Ejudge,
+    // validator [ARGUMENTS...] < INPUT, the input validator of the ICPC
+    // problem package format; every argument is in extraArguments. The
+    // input is the thing judged: inputStream reads standard input, strict
+    // from the start, where no byte ends the content early; whatever a
+    // reader meets there, and a WrongAnswer or PresentationError of the
+    // validator's own, makes the input invalid, and Accepted requires
+    // nothing left of it. Exit code 42 valid, 43 invalid, the verdict line
+    // on standard output; Fail (a fault of the validator: a bad argument, a
+    // file of its own it cannot read, a bad call) exit code 1.
+    IcpcInput,
+    // The same input validator for other systems and for scripts: exit code
+    // 0 valid, 1 invalid, 3 Fail, the verdict line on standard error.
+    PlainInput,
 };
 
 // The first statement of a verifier's main: checks the command line of the
@@ -222,14 +242,17 @@ struct CommentPiece {
 // Cms and CmsCommunication it is the score on standard output; under Icpc
 // and IcpcInteractive it is written as score_multiplier.txt, and only after
 // UseScoreMultiplier (without it, Fail: give points with ReportPoints).
-// Fail under every other convention, which has no partial result. An output
-// that holds more than blanks after what was read is ExtraOutput, as for
-// any Accepted, and scores nothing.
+// Fail under Ejudge, where the test's maximum that would make a fraction
+// points is not known, and under every other convention, which has no
+// partial result. An output that holds more than blanks after what was read
+// is ExtraOutput, as for any Accepted, and scores nothing.
 [[noreturn]] void ReportScore(double fraction, const std::string& comment);
 
 // Ends the run accepted with `points`, a finite number of 0 or more (else
-// Fail): under Icpc and IcpcInteractive written as score.txt. Fail under
-// every other convention: CMS takes fractions, ours has no partial result.
+// Fail): under Icpc and IcpcInteractive written as score.txt; under Ejudge,
+// a whole number up to 2147483647 (else Fail), on standard output and as
+// "points N" on standard error. Fail under every other convention: CMS takes
+// fractions, ours has no partial result.
 [[noreturn]] void ReportPoints(double points, const std::string& comment);
 
 // Lets ReportScore write score_multiplier.txt under the ICPC conventions,
@@ -359,6 +382,18 @@ public:
     // whose writer waits for replies; call it before Open. StartUp sets it
     // for the contestant's stream of an interaction.
     void ReadOnDemand() { onDemand_ = true; }
+    bool ReadsOnDemand() const { return onDemand_; }
+
+    // The most bytes that ReadLine and ReadToken take of one line or token:
+    // a longer one is refused as soon as its byte past the bound is there
+    // (PresentationError, "expected a line of at most N bytes, found "
+    // and its head; Fail for the jury's files), so that it never costs
+    // memory in proportion to its length. 0, the start, is the mode's
+    // default: no bound, but onDemandMaxLength on a stream read on demand,
+    // whose writer may go on writing for ever.
+    void SetMaxLength(std::size_t bytes) { maxLength_ = bytes; }
+    std::size_t MaxLength() const;
+    static constexpr std::size_t onDemandMaxLength = std::size_t{16} << 20;
 
     // Where the content ends from the next Open on; AtFirstByte26 until set.
     void SetContentEnd(ContentEnd end) { contentEnd_ = end; }
@@ -379,7 +414,10 @@ public:
     // expected there.
 
     // A whole decimal integer: an optional "-", then "0" or a digit 1 to 9
-    // followed by digits. No "+", no leading zeros, no "-0".
+    // followed by digits. No "+", no leading zeros, no "-0". On a stream
+    // read on demand, a token is refused at the first byte that refuses it
+    // whatever follows (a 20th digit is out of range), never waiting for
+    // its end.
     std::int64_t ReadInteger(std::int64_t min, std::int64_t max, std::string_view what);
 
     // `count` integers into `values`, as `count` calls of ReadInteger would
@@ -404,7 +442,8 @@ public:
     // return right before the line feed is not part of the line. At the end
     // of the content, the last line without a line feed; a stream at its end
     // is reported, as ReadToken reports it. On a strict stream the line feed
-    // must be there, with no carriage return before it.
+    // must be there, with no carriage return before it. At most MaxLength()
+    // bytes.
     std::string ReadLine();
 
     // Skips bytes of `skipSet`, then returns the bytes up to the first byte of
@@ -413,7 +452,8 @@ public:
     // in `stopSet`, in which case the token may be empty. A byte 26 of the
     // content (ContentEnd::AtEndOfFile) is a byte like any other: it stops
     // the token when `stopSet` holds EndMarker. On a strict stream nothing
-    // is skipped: a byte of `skipSet` there is reported.
+    // is skipped: a byte of `skipSet` there is reported. At most MaxLength()
+    // bytes.
     std::string ReadToken(const CharSet& skipSet, const CharSet& stopSet);
 
     // Reads a token as ReadToken does, but gives it as a comment piece. When
@@ -530,6 +570,8 @@ private:
     void Begin();
     unsigned char Arrive() const;
     void SkipToToken(const CharSet& skipSet, const CharSet& stopSet);
+    [[noreturn]] void ReportTooLong(std::string_view kind, std::uint64_t start,
+                                    std::string_view head) const;
     void LoadNext();
     void Refill();
     void CountPassed();
@@ -554,6 +596,7 @@ private:
     // arrive, and no byte is current until then.
     bool onDemand_ = false;
     bool pending_ = false;
+    std::size_t maxLength_ = 0;
     // The file offset of the buffer's first byte, and the bytes read there.
     std::uint64_t bufferStart_ = 0;
     std::size_t filled_ = 0;
