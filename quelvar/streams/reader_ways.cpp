@@ -55,20 +55,17 @@ bool UseWidest(std::string_view reader)
 
 }  // namespace
 
-#if defined(QUELVAR_SSE2_DIGITS)
-IntegersWay integersWay = IntegersWay::Sse2;
-#elif defined(QUELVAR_DIGIT_WORDS)
-IntegersWay integersWay = IntegersWay::Words;
-#else
-IntegersWay integersWay = IntegersWay::OneByOne;
-#endif
-
+// The widest of each reader, constant-initialised, so that even a read made
+// before main finds them.
 #if defined(QUELVAR_SSE2_DIGITS)
 IntegerWay integerWay = IntegerWay::Sse2;
+IntegersWay integersWay = IntegersWay::Sse2;
 #elif defined(QUELVAR_DIGIT_WORDS)
 IntegerWay integerWay = IntegerWay::Words;
+IntegersWay integersWay = IntegersWay::Words;
 #else
 IntegerWay integerWay = IntegerWay::Bytes;
+IntegersWay integersWay = IntegersWay::OneByOne;
 #endif
 
 std::vector<std::string_view> WaysHere(std::string_view reader)
