@@ -2,6 +2,8 @@
 // input file, logs what each reader returns and accepts with the log.
 //
 //   int MIN MAX WHAT S    logs "[" ReadInteger "]"
+//   unsigned MIN MAX WHAT S
+//                         logs "[" ReadUnsigned "]"
 //   real MIN MAX WHAT S   logs "[" ReadReal "]", the shortest decimal
 //   line S                logs "[" ReadLine "]"
 //   token S               logs "[" ReadToken(Blanks, Blanks) "]"
@@ -50,6 +52,16 @@ std::int64_t IntegerBound()
 {
     std::string word = Word();
     std::int64_t value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size())
+        ReportVerdict(Fail, "probe: no bound " + word);
+    return value;
+}
+
+std::uint64_t UnsignedBound()
+{
+    std::string word = Word();
+    std::uint64_t value = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size())
         ReportVerdict(Fail, "probe: no bound " + word);
@@ -120,6 +132,11 @@ int main(int argc, char* argv[])
             std::int64_t max = IntegerBound();
             std::string what = What();
             log += "[" + std::to_string(Stream().ReadInteger(min, max, what)) + "]";
+        } else if (command == "unsigned") {
+            std::uint64_t min = UnsignedBound();
+            std::uint64_t max = UnsignedBound();
+            std::string what = What();
+            log += "[" + std::to_string(Stream().ReadUnsigned(min, max, what)) + "]";
         } else if (command == "real") {
             double min = RealBound();
             double max = RealBound();
