@@ -48,20 +48,10 @@ namespace {
 using probe_script::Stream;
 using probe_script::Word;
 
-std::int64_t IntegerBound()
+template <typename Integer = std::int64_t> Integer IntegerBound()
 {
     std::string word = Word();
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size())
-        ReportVerdict(Fail, "probe: no bound " + word);
-    return value;
-}
-
-std::uint64_t UnsignedBound()
-{
-    std::string word = Word();
-    std::uint64_t value = 0;
+    Integer value = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size())
         ReportVerdict(Fail, "probe: no bound " + word);
@@ -133,8 +123,8 @@ int main(int argc, char* argv[])
             std::string what = What();
             log += "[" + std::to_string(Stream().ReadInteger(min, max, what)) + "]";
         } else if (command == "unsigned") {
-            std::uint64_t min = UnsignedBound();
-            std::uint64_t max = UnsignedBound();
+            std::uint64_t min = IntegerBound<std::uint64_t>();
+            std::uint64_t max = IntegerBound<std::uint64_t>();
             std::string what = What();
             log += "[" + std::to_string(Stream().ReadUnsigned(min, max, what)) + "]";
         } else if (command == "real") {
