@@ -265,8 +265,9 @@ void UseScoreMultiplier();
 // Cms and CmsCommunication in place of CMS's own text (made one line that
 // CMS takes: line feeds become spaces; invalid UTF-8, control characters
 // and U+007F to U+00BF each become "?", as does the colon of a leading
-// "translate:"). Ignored under ours. The last call counts; a text of more
-// than 65,504 bytes is cut to that many, ending in "...".
+// "translate:"). Ignored under every other convention, which has no channel
+// of the contestant's. The last call counts; a text of more than 65,504
+// bytes is cut to that many, ending in "...".
 void SetContestantMessage(std::string_view text);
 
 // Under EjudgeInteractive, what the file OUTPUT holds after an accepted run,
