@@ -4,6 +4,7 @@
 //   int MIN MAX WHAT S    logs "[" ReadInteger "]"
 //   unsigned MIN MAX WHAT S
 //                         logs "[" ReadUnsigned "]"
+//   ints N MIN MAX WHAT S logs "[" each of ReadIntegers' N values "]"
 //   real MIN MAX WHAT S   logs "[" ReadReal "]", the shortest decimal
 //   line S                logs "[" ReadLine "]"
 //   token S               logs "[" ReadToken(Blanks, Blanks) "]"
@@ -36,6 +37,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace quelvar;
 
@@ -127,6 +129,15 @@ int main(int argc, char* argv[])
             std::uint64_t max = IntegerBound<std::uint64_t>();
             std::string what = What();
             log += "[" + std::to_string(Stream().ReadUnsigned(min, max, what)) + "]";
+        } else if (command == "ints") {
+            std::int64_t count = IntegerBound();
+            std::int64_t min = IntegerBound();
+            std::int64_t max = IntegerBound();
+            std::string what = What();
+            std::vector<std::int64_t> values(static_cast<std::size_t>(count));
+            Stream().ReadIntegers(values.data(), values.size(), min, max, what);
+            for (std::int64_t value : values)
+                log += "[" + std::to_string(value) + "]";
         } else if (command == "real") {
             double min = RealBound();
             double max = RealBound();

@@ -33,6 +33,7 @@
 #error "QUELVAR needs C++17 or later: compile with -std=c++17"
 #endif
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -422,6 +423,19 @@ public:
     // A whole number from 0 to 2^64 - 1 (a seed, a hash): "0" or a digit 1
     // to 9 followed by digits. No sign, no leading zeros.
     std::uint64_t ReadUnsigned(std::uint64_t min, std::uint64_t max, std::string_view what);
+
+    // `count` integers into `values`, as `count` calls of ReadInteger would
+    // read them: the same values, verdicts and messages, the i-th value (i
+    // from 1) named `what` and "[i]", as "x[4]" (no name when `what` is
+    // empty). It reads all `count` of this stream before it returns, so a
+    // verifier that reads two streams a batch at a time meets the first
+    // fault of this stream's batch before any of the other's. Blanks between
+    // the values, as ReadInteger skips them; on a strict stream (Strict),
+    // exactly one space between them, as ReadSpace reads it, and none
+    // before the first. On a stream read on demand it reads value by value,
+    // so that it never waits for bytes beyond the value it reads.
+    void ReadIntegers(std::int64_t* values, std::size_t count, std::int64_t min, std::int64_t max,
+                      std::string_view what);
 
     // A real number as ParseReal takes it, correctly rounded. A number below
     // the smallest double is 0 or a subnormal; one beyond the largest is out
