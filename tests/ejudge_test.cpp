@@ -159,6 +159,23 @@ TEST(EjudgeScoringChecker, RefusesWhatEjudgeCannotTake)
     }
 }
 
+// ejudge's own checkers read a byte 26 as any other byte, and so does this
+// convention, where ours ends the content there.
+TEST(EjudgeScoringChecker, ReadsAByte26AsContent)
+{
+    harness::Scratch scratch;
+    scratch.Write("in", "rest out");
+    scratch.Write("out", std::string("a\x1A"
+                                     "b"));
+    scratch.Write("ans", "");
+    harness::Run run = harness::RunProgram(PROBE_EJUDGE, {"in", "out", "ans"}, scratch.Dir(),
+                                           {harness::Stdin::FromPath, "/dev/null"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("ok a\x1A"
+                                   "b\n"));
+}
+
 // ---- Interactors --------------------------------------------------------------
 
 // What an interactor run left: how both ended, and OUTPUT.
