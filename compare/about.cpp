@@ -37,9 +37,12 @@ std::string_view Summary(quelvar::Convention chosen)
                "ordinary byte. Prints 1.0 or 0.0, the verdict on standard error, exit\n"
                "code 0; a failure is exit code 1.\n"
                "Any <ARGUMENT> is refused as a failure.\n";
-    // compare talks to no contestant's program: it is never built for an
-    // interaction, and its own text is the one left.
+    // compare talks to no contestant's program and validates no input: it
+    // is never built for those conventions, and its own text is the one
+    // left.
     case quelvar::Convention::IcpcInteractive:
+    case quelvar::Convention::IcpcInput:
+    case quelvar::Convention::PlainInput:
     case quelvar::Convention::CmsCommunication:
     case quelvar::Convention::EjudgeInteractive:
     // ejudge reads compare's own exit codes: it is not built again for it.

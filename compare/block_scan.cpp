@@ -264,3 +264,88 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std
 #endif
 
 }  // namespace token_starts
+
+namespace same_bytes {
+
+// A word at a time while the words are equal, then the bytes of the word
+// that differs up to its first difference.
+SameBytes Portable(const unsigned char* a, const unsigned char* b, std::size_t size,
+                   bool afterBlank)
+{
+    std::size_t i = 0, starts = 0;
+    for (; i + 8 <= size && std::memcmp(a + i, b + i, 8) == 0; i += 8) {
+        starts += token_starts::Portable(a + i, 8, afterBlank);
+        afterBlank = IsBlank(a[i + 7]);
+    }
+    std::size_t tail = i;
+    while (tail < size && a[tail] == b[tail])
+        ++tail;
+    return {tail, starts + CountBytes(a + i, tail - i, afterBlank)};
+}
+
+#if defined(QUELVAR_HAVE_SSE2)
+SameBytes Sse2(const unsigned char* a, const unsigned char* b, std::size_t size, bool afterBlank)
+{
+    std::size_t count = 0;
+    std::size_t i = 0;
+    unsigned carry = afterBlank ? 1 : 0;
+    for (; i + 16 <= size; i += 16) {
+        __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(va, vb)));
+        unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(BlankMask(va)));
+        unsigned starts = ~blanks & ((blanks << 1) | carry) & 0xFFFFu;
+        if (equal != 0xFFFFu) {
+            // The starts before the first byte that differs.
+            unsigned same = static_cast<unsigned>(TrailingZeros(~equal));
+            count += static_cast<std::size_t>(PopCount(starts & ((1u << same) - 1)));
+            return {i + same, count};
+        }
+        count += static_cast<std::size_t>(PopCount(starts));
+        carry = blanks >> 15;
+    }
+    SameBytes rest = Portable(a + i, b + i, size - i, i == 0 ? afterBlank : carry != 0);
+    return {i + rest.size, count + rest.starts};
+}
+#endif
+
+#if defined(QUELVAR_HAVE_AVX2)
+// The masks of the bytes alike and of the blanks of a, over 32 bytes.
+__attribute__((target("avx2"))) inline void Masks256(const unsigned char* a, const unsigned char* b,
+                                                     std::uint64_t& equal, std::uint64_t& blanks)
+{
+    __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+    __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
+    equal = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(va, vb)));
+    blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask256(va)));
+}
+
+// Sixty-four bytes a round, as two vectors whose masks join in one word.
+__attribute__((target("avx2"))) SameBytes Avx2(const unsigned char* a, const unsigned char* b,
+                                               std::size_t size, bool afterBlank)
+{
+    std::size_t count = 0;
+    std::size_t i = 0;
+    std::uint64_t carry = afterBlank ? 1 : 0;
+    for (; i + 64 <= size; i += 64) {
+        std::uint64_t equalLow, blanksLow, equalHigh, blanksHigh;
+        Masks256(a + i, b + i, equalLow, blanksLow);
+        Masks256(a + i + 32, b + i + 32, equalHigh, blanksHigh);
+        std::uint64_t equal = equalLow | equalHigh << 32;
+        std::uint64_t blanks = blanksLow | blanksHigh << 32;
+        std::uint64_t starts = ~blanks & ((blanks << 1) | carry);
+        if (equal != ~std::uint64_t{0}) {
+            int same = __builtin_ctzll(~equal);
+            count += static_cast<std::size_t>(
+                __builtin_popcountll(starts & ((std::uint64_t{1} << same) - 1)));
+            return {i + static_cast<std::size_t>(same), count};
+        }
+        count += static_cast<std::size_t>(__builtin_popcountll(starts));
+        carry = blanks >> 63;
+    }
+    SameBytes rest = Sse2(a + i, b + i, size - i, i == 0 ? afterBlank : carry != 0);
+    return {i + rest.size, count + rest.starts};
+}
+#endif
+
+}  // namespace same_bytes

@@ -8,6 +8,16 @@
 // The length of the common prefix of the first `size` bytes of a and b.
 std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::size_t size);
 
+// The common prefix of a and b, as CommonPrefix gives it, and the tokens
+// that start in it, as CountTokenStarts counts them: both in one pass, with
+// both blocks' bytes in registers once, for files that agree byte for byte.
+struct SameBytes {
+    std::size_t size;
+    std::size_t starts;
+};
+SameBytes CommonPrefixAndStarts(const unsigned char* a, const unsigned char* b, std::size_t size,
+                                bool afterBlank);
+
 // The same where bytes match that have the same canonical byte (byte_classes.h):
 // a letter, a to z, matches its other case and a blank any blank. Bytes that
 // agree so hold the same tokens, blank for blank.

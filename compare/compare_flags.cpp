@@ -50,14 +50,17 @@ bool FlagComparison::SkipIdentical()
     // once, without a call to find how far they agree.
     if (both >= minimumPassed && std::memcmp(answer.data(), output.data(), minimumPassed) != 0)
         return false;
-    std::size_t same = CommonPrefix(Bytes(answer), Bytes(output), both);
-    std::size_t passed = same - TrailingTokenLength(Bytes(answer), same);
+    // The bytes alike and their tokens in one pass; the token they end in,
+    // if any, is left to the pair, and its start taken back from the count.
+    SameBytes same = CommonPrefixAndStarts(Bytes(answer), Bytes(output), both, true);
+    std::size_t trailing = TrailingTokenLength(Bytes(answer), same.size);
+    std::size_t passed = same.size - trailing;
     // A few bytes alike, as before every pair of numbers that differ in
     // their last digits, are left to the pair: passing them first would
     // cost a second look at each pair.
     if (passed < minimumPassed && passed < both)
         return false;
-    count_ += CountTokenStarts(Bytes(answer), passed, true);
+    count_ += same.starts - (trailing > 0);
     Consume(answerStream, passed);
     Consume(outputStream, passed);
     return true;

@@ -64,7 +64,7 @@ private:
     void SkipAlike(std::string_view answer, std::string_view output);
     void MatchTokens(std::string_view answer, std::string_view output);
     void ConsumeAgreedBytes(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
-                            std::size_t outputUsed);
+                            std::size_t outputUsed, std::size_t starts);
     [[noreturn]] void ReportMismatchAt(std::size_t at, std::string_view answer,
                                        std::string_view output);
     [[noreturn]] void ReportMismatch() const;
@@ -146,10 +146,14 @@ void Comparison::SkipAlike(std::string_view answer, std::string_view output)
     const unsigned char* bytes = Bytes(answer);
     const unsigned char* o = Bytes(output);
     std::size_t both = std::min(answer.size(), output.size());
-    // The same bytes, the usual case, go faster through memcmp.
-    std::size_t size = CommonPrefix(bytes, o, both);
-    size += AlikePrefix(bytes + size, o + size, both - size);
-    ConsumeAgreedBytes(bytes, size, size, size);
+    // The same bytes, the usual case, are compared and their tokens counted
+    // in one pass.
+    SameBytes same = CommonPrefixAndStarts(bytes, o, both, !inToken_);
+    std::size_t alike = AlikePrefix(bytes + same.size, o + same.size, both - same.size);
+    bool afterBlank = same.size == 0 ? !inToken_ : IsBlank(bytes[same.size - 1]);
+    std::size_t starts = same.starts + CountTokenStarts(bytes + same.size, alike, afterBlank);
+    std::size_t size = same.size + alike;
+    ConsumeAgreedBytes(bytes, size, size, size, starts);
 }
 
 // Compares the canonical forms of both blocks, as far as the shorter goes,
@@ -169,17 +173,18 @@ void Comparison::MatchTokens(std::string_view answer, std::string_view output)
     // The output's block ran out first: take only as much of the answer.
     if (size < fromAnswer.produced)
         fromAnswer = Normalize(a, answer.size(), answerForm_, size, afterBlank);
-    ConsumeAgreedBytes(answerForm_, size, fromAnswer.used, fromOutput.used);
+    ConsumeAgreedBytes(answerForm_, size, fromAnswer.used, fromOutput.used,
+                       CountTokenStarts(answerForm_, size, afterBlank));
 }
 
 // Moves both streams past `size` bytes that agree, given as the answer's
 // bytes or as the canonical form of both, and as many bytes of each stream:
-// counts the tokens that start there, and notes the part of a token that
-// goes on behind them. A token's last bytes are the last ones consumed.
+// adds the `starts` of tokens counted there, and notes the part of a token
+// that goes on behind them. A token's last bytes are the last ones consumed.
 void Comparison::ConsumeAgreedBytes(const unsigned char* bytes, std::size_t size,
-                                    std::size_t answerUsed, std::size_t outputUsed)
+                                    std::size_t answerUsed, std::size_t outputUsed,
+                                    std::size_t starts)
 {
-    std::size_t starts = CountTokenStarts(bytes, size, !inToken_);
     count_ += starts;
     answerOffset_ += answerUsed;
     // Where no token starts, bytes that end in a token all go on the token
@@ -211,7 +216,8 @@ void Comparison::ReportMismatchAt(std::size_t at, std::string_view answer, std::
         Normalize(Bytes(answer), answer.size(), answerForm_, at, afterBlank).used;
     std::size_t outputUsed =
         Normalize(Bytes(output), output.size(), outputForm_, at, afterBlank).used;
-    ConsumeAgreedBytes(answerForm_, at, answerUsed, outputUsed);
+    ConsumeAgreedBytes(answerForm_, at, answerUsed, outputUsed,
+                       CountTokenStarts(answerForm_, at, afterBlank));
     if (!inToken_) {
         // A new pair of tokens starts at `at`, behind blanks that the forms
         // had made one.

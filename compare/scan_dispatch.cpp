@@ -28,18 +28,18 @@ bool HasAvx2()
 // canonical form with the portable kernel; SSSE3 adds that alone.
 const ScanTier tiers[] = {
     {"portable", Always, alike_prefix::Portable, trailing_token::Portable, token_starts::Portable,
-     normalize::Portable},
+     same_bytes::Portable, normalize::Portable},
 #if defined(QUELVAR_HAVE_SSE2)
-    {"sse2", Always, alike_prefix::Sse2, trailing_token::Sse2, token_starts::Sse2,
+    {"sse2", Always, alike_prefix::Sse2, trailing_token::Sse2, token_starts::Sse2, same_bytes::Sse2,
      normalize::Portable},
 #endif
 #if defined(QUELVAR_HAVE_SSSE3)
     {"ssse3", HasSsse3, alike_prefix::Sse2, trailing_token::Sse2, token_starts::Sse2,
-     normalize::Ssse3},
+     same_bytes::Sse2, normalize::Ssse3},
 #endif
 #if defined(QUELVAR_HAVE_AVX2)
     {"avx2", HasAvx2, alike_prefix::Avx2, trailing_token::Avx2, token_starts::Avx2,
-     normalize::Avx2},
+     same_bytes::Avx2, normalize::Avx2},
 #endif
 };
 
@@ -101,6 +101,12 @@ std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size)
 std::size_t CountTokenStarts(const unsigned char* block, std::size_t size, bool afterBlank)
 {
     return ScanTierInUse().countTokenStarts(block, size, afterBlank);
+}
+
+SameBytes CommonPrefixAndStarts(const unsigned char* a, const unsigned char* b, std::size_t size,
+                                bool afterBlank)
+{
+    return ScanTierInUse().sameBytes(a, b, size, afterBlank);
 }
 
 Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char* out,

@@ -6,6 +6,7 @@
 #ifndef QUELVAR_COMPARE_SCAN_DISPATCH_H
 #define QUELVAR_COMPARE_SCAN_DISPATCH_H
 
+#include "block_scan.h"
 #include "normalize.h"
 
 #include <cstddef>
@@ -18,6 +19,8 @@ struct ScanTier {
     std::size_t (*alikePrefix)(const unsigned char* a, const unsigned char* b, std::size_t size);
     std::size_t (*trailingTokenLength)(const unsigned char* block, std::size_t size);
     std::size_t (*countTokenStarts)(const unsigned char* block, std::size_t size, bool afterBlank);
+    SameBytes (*sameBytes)(const unsigned char* a, const unsigned char* b, std::size_t size,
+                           bool afterBlank);
     Normalized (*normalize)(const unsigned char* text, std::size_t size, unsigned char* out,
                             std::size_t limit, bool afterBlank);
 };

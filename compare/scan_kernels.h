@@ -6,6 +6,7 @@
 #ifndef QUELVAR_COMPARE_SCAN_KERNELS_H
 #define QUELVAR_COMPARE_SCAN_KERNELS_H
 
+#include "block_scan.h"
 #include "normalize.h"
 #include "scan_features.h"
 
@@ -22,6 +23,19 @@ std::size_t Sse2(const unsigned char* block, std::size_t size, bool afterBlank);
 std::size_t Avx2(const unsigned char* block, std::size_t size, bool afterBlank);
 #endif
 }  // namespace token_starts
+
+// CommonPrefix and CountTokenStarts in one pass. Portable goes a word at a
+// time.
+namespace same_bytes {
+SameBytes Portable(const unsigned char* a, const unsigned char* b, std::size_t size,
+                   bool afterBlank);
+#if defined(QUELVAR_HAVE_SSE2)
+SameBytes Sse2(const unsigned char* a, const unsigned char* b, std::size_t size, bool afterBlank);
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+SameBytes Avx2(const unsigned char* a, const unsigned char* b, std::size_t size, bool afterBlank);
+#endif
+}  // namespace same_bytes
 
 // Portable goes a word at a time over equal bytes and a byte at a time
 // elsewhere.

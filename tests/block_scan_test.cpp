@@ -277,6 +277,42 @@ TEST(BlockScan, CommonPrefixAgreesWithTheReference)
     }
 }
 
+// The fused pass against the two references it stands for: differences at
+// every place near the vectors' edges and at random ones, blocks equal to
+// their end, at every alignment.
+TEST(BlockScan, CommonPrefixAndStartsAgreesWithTheReferencesInEveryTier)
+{
+    ForEachTier([](const std::string& tier) {
+        std::mt19937 random(23);
+        for (std::size_t size = 0; size < 200; size += 1 + random() % 3) {
+            for (unsigned density : blankDensities) {
+                std::vector<unsigned char> bytes = RandomBytes(random, size, density);
+                std::vector<std::size_t> differences{size, random() % (size + 1)};
+                for (std::size_t edge : {0, 1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128})
+                    differences.push_back(edge);
+                for (std::size_t differ : differences) {
+                    if (differ > size)
+                        continue;
+                    std::vector<unsigned char> other = bytes;
+                    if (differ < size)
+                        other[differ] ^= static_cast<unsigned char>(1 + random() % 255);
+                    Placed a = Place(bytes, random() % 16);
+                    Placed b = Place(other, random() % 16);
+                    for (bool afterBlank : {false, true}) {
+                        SameBytes same = CommonPrefixAndStarts(a.data, b.data, size, afterBlank);
+                        std::size_t expected = ReferenceCommonPrefix(a.data, b.data, size);
+                        EXPECT_EQ(same.size, expected)
+                            << tier << " size " << size << " differ " << differ;
+                        EXPECT_EQ(same.starts, ReferenceTokenStarts(a.data, expected, afterBlank))
+                            << tier << " size " << size << " differ " << differ << " after "
+                            << afterBlank;
+                    }
+                }
+            }
+        }
+    });
+}
+
 // The second block is the first with the case bit (0x20) of bytes flipped
 // at random, letters or not: '@' and '`', '[' and '{', 0xC1 and 0xE1 differ
 // in that bit alone and are no letters, nor are a space and byte 0. Some of

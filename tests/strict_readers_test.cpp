@@ -154,6 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refused("IntegerAfterASpace", "int 0 9 n out", " 1",
                 "n: expected an integer, found a space (line 1, column 1)"),
+        // Bytes after the token, where the ways through the buffer read it.
+        Refused("IntegerAfterASpaceBeforeMore", "int 0 9 n out", " 1 2 3 4 5 6 7 8 9 0 1 2 3",
+                "n: expected an integer, found a space (line 1, column 1)"),
+        Refused("IntegerAfterALineFeedBeforeMore", "int 0 99 - out newline out int 0 99 n out",
+                "12\n\n" + std::string(40, '9') + " 1",
+                "n: expected an integer, found a line feed (line 2, column 1)"),
+        Refused("RealAfterASpaceBeforeMore", "real 0 9 x out", " 1.5 2.5 3.5 4.5 5.5 6.5 7.5",
+                "x: expected a real number, found a space (line 1, column 1)"),
         Refused("IntegerMalformed", "int 0 9 n out", "x",
                 "n: expected an integer, found \"x\" (line 1, column 1)"),
         Refused("IntegerAtTheEnd", "int 0 9 n out", "",

@@ -19,6 +19,8 @@ const ConventionRules* const everyConvention[] = {
     &cmsCommunicationConvention,
     &ejudgeConvention,
     &ejudgeInteractiveConvention,
+    &icpcInputConvention,
+    &plainInputConvention,
 };
 
 Convention chosenConvention = Convention::Quelvar;

@@ -122,6 +122,12 @@ struct ConventionRules {
     // ReportPoints are a Fail where the convention cannot tell theirs. The
     // score, and the contestant's message, come to tell in its record.
     PartialResults partialResults;
+
+    // True when the input is the thing judged, as by an input validator: a
+    // problem of inputStream is then the verdict's, as one of the output is
+    // elsewhere, not a Fail; and an Accepted requires the input at its very
+    // end.
+    bool judgesInput = false;
 };
 
 // Every convention's table, each in a file of its own.
@@ -132,6 +138,8 @@ extern const ConventionRules icpcInteractiveConvention;
 extern const ConventionRules cmsCommunicationConvention;
 extern const ConventionRules ejudgeConvention;
 extern const ConventionRules ejudgeInteractiveConvention;
+extern const ConventionRules icpcInputConvention;
+extern const ConventionRules plainInputConvention;
 
 // The table of `chosen`.
 const ConventionRules& RulesOf(Convention chosen);

@@ -75,6 +75,10 @@ void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
     // reports as the verdict instead, before anything is told.
     if (code == Accepted && ChosenRules().acceptedReadsToEnd && !outputStream.AtEndAfterBlanks())
         code = ExtraOutput;
+    // An input that holds more than was read is no valid input, whether the
+    // validator looked for its end or not.
+    if (code == Accepted && ChosenRules().judgesInput)
+        inputStream.ReadEndOfFile();
     // Extra output is the library's verdict, told with its own comment: a
     // message the verifier wrote the contestant for another would mislead.
     if (code == ExtraOutput)

@@ -1,6 +1,7 @@
 // Input streams: a file read through a buffer, with one byte of look-ahead,
 // or, read on demand, none past what an operation has needed.
 #include "blank_bytes.h"
+#include "conventions/convention.h"
 #include "core/block_size.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
@@ -321,7 +322,8 @@ void InStream::Consume(std::size_t count)
 
 void InStream::Report(unsigned char outcome, const std::string& message) const
 {
-    if (role_ == OutputFile)
+    // The stream being judged: the output, or an input validator's input.
+    if (role_ == OutputFile || (this == &inputStream && ChosenRules().judgesInput))
         ReportVerdict(outcome, message);
     ReportVerdict(Fail, FailComment(*this, message));
 }

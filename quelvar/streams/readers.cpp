@@ -198,7 +198,7 @@ QUELVAR_NOINLINE std::int64_t ReadIntegerNarrowly(InStream& stream, std::int64_t
         const unsigned char* begin = reinterpret_cast<const unsigned char*>(bytes.data());
         const unsigned char* end = begin + bytes.size();
         const unsigned char* p = begin;
-        while (p < end && IsBlank(*p))
+        while (!stream.IsStrict() && p < end && IsBlank(*p))
             ++p;
         const bool negative = p < end && *p == '-';
         const unsigned char* digits = p + negative;

@@ -97,6 +97,19 @@ enum class Convention : unsigned char {
     // the points of ReportPoints, which ejudge's scoring checkers read there
     // or, in its other mode, as the line "points N" on standard error.
     Ejudge,
+    // validator [ARGUMENTS...] < INPUT, the input validator of the ICPC
+    // problem package format; every argument is in extraArguments. The
+    // input is the thing judged: inputStream reads standard input, strict
+    // from the start, where no byte ends the content early; whatever a
+    // reader meets there, and a WrongAnswer or PresentationError of the
+    // validator's own, makes the input invalid, and Accepted requires
+    // nothing left of it. Exit code 42 valid, 43 invalid, the verdict line
+    // on standard output; Fail (a fault of the validator: a bad argument, a
+    // file of its own it cannot read, a bad call) exit code 1.
+    IcpcInput,
+    // The same input validator for other systems and for scripts: exit code
+    // 0 valid, 1 invalid, 3 Fail, the verdict line on standard error.
+    PlainInput,
 };
 
 // The first statement of a verifier's main: checks the command line of the
