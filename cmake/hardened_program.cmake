@@ -9,8 +9,6 @@
 # checker once for every test of every submission.
 include_guard(GLOBAL)
 
-option(QUELVAR_STATIC_COMPARE "Link the programs statically where the toolchain can" ON)
-
 if(QUELVAR_HARDEN AND NOT WIN32 AND NOT MSVC)
   include(CheckLinkerFlag)
   check_linker_flag(CXX "LINKER:-z,relro,-z,now" QUELVAR_CAN_LINK_RELRO_NOW)

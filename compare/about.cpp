@@ -36,7 +36,7 @@ std::string_view Summary(quelvar::Convention chosen)
                "whitespace may follow where either file ends, and a byte 26 is an\n"
                "ordinary byte. Prints 1.0 or 0.0, the verdict on standard error, exit\n"
                "code 0; a failure is exit code 1.\n"
-               "Any <ARGUMENT> is refused as a failure.\n";
+               "Takes no other argument: any is refused as a failure.\n";
     // compare talks to no contestant's program and validates no input: it
     // is never built for those conventions, and its own text is the one
     // left.
@@ -57,11 +57,14 @@ std::string_view Summary(quelvar::Convention chosen)
 }
 
 // The command line that the program built for `chosen` takes: compare-icpc
-// names its flags.
+// names its flags, and compare-cms, which refuses every argument beyond the
+// three files, shows none.
 std::string_view CommandLine(quelvar::Convention chosen)
 {
     if (chosen == quelvar::Convention::Icpc)
         return flagUsageArguments;
+    if (chosen == quelvar::Convention::Cms)
+        return "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE>";
     return quelvar::UsageArguments(chosen);
 }
 

@@ -1,11 +1,15 @@
 # The Debian packages, made by CPack from what `cmake --install` puts in
 # place (README.md gives the command):
 #   quelvar         the three programs and quelvar-compare(1)   (component programs)
-#   libquelvar-dev  the header, the static library, the CMake package, the
-#                   pkg-config file, quelvar(3) and the guide   (component development)
+#   libquelvar-dev  the header, the one header quelvar.hpp, the static
+#                   library, the CMake package, the pkg-config file,
+#                   quelvar(3) and the guide                    (component development)
 # Each carries Debian's copyright file and changelog. The version is
-# project()'s (release.cmake holds the changelog to it); the dependencies are
-# computed by dpkg-shlibdeps (dpkg-dev) from the programs themselves.
+# project()'s (release.cmake holds the changelog to it); the programs'
+# dependencies are computed by dpkg-shlibdeps (dpkg-dev) from the programs
+# themselves. The development package holds no program to compute them
+# from: what it needs is what a verifier built on it links, the C and C++
+# libraries' development files, named here.
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/release.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gzip.cmake)
@@ -63,6 +67,7 @@ and quelvar-compare-cms as a checker of CMS.
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libquelvar-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libc6-dev, libstdc++-12-dev | libstdc++-dev")
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION [[
 library for answer verifiers of programming contests
 QUELVAR reads a verifier's command line, opens the test's input, the
@@ -72,7 +77,9 @@ problem package format or CMS. A problem in the jury's files is always a
 failure, never a verdict on the contestant.
 .
 This package holds the C++17 header, the static library, the files for
-CMake's find_package and for pkg-config, and the guide.
+CMake's find_package and for pkg-config, the guide, and quelvar.hpp, the
+whole library as one header that a checker shipped in a problem package
+includes and is compiled alone.
 ]])
 
 include(CPack)

@@ -15,7 +15,8 @@ struct Program {
     const char* name;
     quelvar::Convention convention;
     // The command line that --help shows: the convention's, but for
-    // compare-icpc, which names the flags it takes.
+    // compare-icpc, which names the flags it takes, and compare-cms, which
+    // takes no argument beyond the files.
     std::string commandLine;
 };
 
@@ -27,7 +28,7 @@ const Program programs[] = {
      "[float_absolute_tolerance <E>] [float_relative_tolerance <E>] [float_tolerance <E>] "
      "< <OUTPUT-FILE>"},
     {COMPARE_CMS, "quelvar-compare-cms", quelvar::Convention::Cms,
-     std::string(quelvar::UsageArguments(quelvar::Convention::Cms))},
+     "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE>"},
 };
 
 harness::Run RunWith(const Program& program, const std::vector<std::string>& args)

@@ -1,6 +1,7 @@
 // Each convention is reached through a table of its own, filled whole, and
 // the run settings it fills are for verifiers to read, not to change.
 #include "conventions/convention.h"
+#include "core/run_settings.h"
 
 #include <quelvar/quelvar.h>
 
@@ -42,51 +43,74 @@ TEST(ConventionTable, EveryConventionHasATableOfItsOwnWithEveryEntry)
     }
 }
 
-// What sets the conventions apart beyond their functions: who reads the
-// console, who bounds the comment, who looks past what was read for more
-// output, and who runs another pass.
-struct Traits {
+// Each convention reads its own command line into the run's one record:
+// which argument is which file, and what is left for the verifier.
+struct CommandLineCase {
     Convention chosen;
-    bool consoleForPeople, boundsComment, acceptedReadsToEnd, runsPasses;
+    std::vector<std::string> args;
+    std::string input, output, answer, feedback, toContestant;
+    std::vector<std::string> extra;
 };
 
-TEST(ConventionTable, EachTableSaysHowItsConventionDiffers)
+TEST(ConventionTable, EachReadsItsCommandLineIntoTheRunSettings)
 {
-    const Traits expected[] = {
-        {Convention::Quelvar, true, false, true, false},
-        {Convention::Icpc, false, true, true, true},
-        {Convention::Cms, false, true, true, false},
-        {Convention::IcpcInteractive, false, true, false, true},
-        {Convention::CmsCommunication, false, true, false, false},
+    const CommandLineCase cases[] = {
+        {Convention::Quelvar, {"in", "out", "ans"}, "in", "out", "ans", "", "", {}},
+        {Convention::Icpc,
+         {"in", "ans", "no-such-feedback", "case_sensitive"},
+         "in",
+         "",
+         "ans",
+         "no-such-feedback",
+         "",
+         {"case_sensitive"}},
+        {Convention::IcpcInteractive,
+         {"in", "ans", "no-such-feedback"},
+         "in",
+         "",
+         "ans",
+         "no-such-feedback",
+         "",
+         {}},
+        {Convention::Cms, {"in", "ans", "out", "x"}, "in", "out", "ans", "", "", {"x"}},
+        {Convention::CmsCommunication, {"from", "to"}, "", "from", "", "", "to", {}},
+        {Convention::EjudgeInteractive,
+         {"in", "no-such-dir/checked", "ans", "123"},
+         "in",
+         "",
+         "ans",
+         "",
+         "",
+         {}},
     };
-    for (const Traits& traits : expected) {
-        const ConventionRules& rules = quelvar::RulesOf(traits.chosen);
-        SCOPED_TRACE(static_cast<int>(traits.chosen));
-        EXPECT_EQ(rules.consoleForPeople, traits.consoleForPeople);
-        EXPECT_EQ(rules.boundsComment, traits.boundsComment);
-        EXPECT_EQ(rules.acceptedReadsToEnd, traits.acceptedReadsToEnd);
-        EXPECT_EQ(rules.writeNextPass != nullptr, traits.runsPasses);
+    for (const CommandLineCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.chosen));
+        quelvar::RulesOf(c.chosen).readCommandLine(c.args, quelvar::NewSettings());
+        const quelvar::RunSettings& settings = quelvar::Settings();
+        EXPECT_EQ(settings.inputName, c.input);
+        EXPECT_EQ(settings.outputName, c.output);
+        EXPECT_EQ(settings.answerName, c.answer);
+        EXPECT_EQ(settings.feedbackDirectory, c.feedback);
+        EXPECT_EQ(settings.toContestantName, c.toContestant);
+        EXPECT_EQ(settings.extraArguments, c.extra);
+        EXPECT_EQ(quelvar::extraArguments, c.extra);
+        EXPECT_EQ(quelvar::resultFileName, "");
     }
+    quelvar::ReleaseSettings();
 }
 
-// The interactive conventions tell the verdict as their relatives do, from
-// the same functions, and the two ICPC ones leave the next pass's input the
-// same way.
-TEST(ConventionTable, TheInteractiveConventionsShareHowTheyTell)
+// Our result file is named by argument 4 for the whole run, and argument 5
+// makes it XML.
+TEST(ConventionTable, OursNamesTheResultFileAndItsForm)
 {
-    const ConventionRules& icpc = quelvar::icpcConvention;
-    const ConventionRules& interactive = quelvar::icpcInteractiveConvention;
-    EXPECT_EQ(interactive.readCommandLine, icpc.readCommandLine);
-    EXPECT_NE(interactive.openStreams, icpc.openStreams);
-    EXPECT_EQ(interactive.tell, icpc.tell);
-    EXPECT_EQ(interactive.tellOutOfMemory, icpc.tellOutOfMemory);
-    EXPECT_EQ(interactive.writeNextPass, icpc.writeNextPass);
-    const ConventionRules& cms = quelvar::cmsConvention;
-    const ConventionRules& communication = quelvar::cmsCommunicationConvention;
-    EXPECT_NE(communication.readCommandLine, cms.readCommandLine);
-    EXPECT_NE(communication.openStreams, cms.openStreams);
-    EXPECT_EQ(communication.tell, cms.tell);
-    EXPECT_EQ(communication.tellOutOfMemory, cms.tellOutOfMemory);
+    quelvar::RulesOf(Convention::Quelvar)
+        .readCommandLine({"in", "out", "ans", "no-such-dir/result.xml", "-APPES"},
+                         quelvar::NewSettings());
+    EXPECT_EQ(quelvar::resultFileName, "no-such-dir/result.xml");
+    EXPECT_TRUE(quelvar::xmlResult);
+    quelvar::ReleaseSettings();
+    EXPECT_EQ(quelvar::resultFileName, "");
+    EXPECT_FALSE(quelvar::xmlResult);
 }
 
 TEST(ConventionTable, OursIsChosenUntilStartUpChoosesAndForAValueOfNoConvention)

@@ -1071,11 +1071,13 @@ TEST(CmsChannels, AVerdictThatCannotBeToldIsAFail)
     const struct {
         const char* redirection;
         std::string err;
+        bool scoreWritten;  // told on standard output before the messages failed
     } cases[] = {
-        {">/dev/full", "FAIL Can not write the score to standard output\n"},
-        {">&-", "FAIL Can not write the score to standard output\n"},
-        {"2>/dev/full", ""},
-        {"2>&-", ""},
+        {">/dev/full", "FAIL Can not write the score to standard output\n", false},
+        {">&-", "FAIL Can not write the score to standard output\n", false},
+        {"2>/dev/full", "", true},
+        // Closed from the start: no score is given without its messages.
+        {"2>&-", "", false},
     };
     for (const auto& c : cases) {
         for (const char* output : {"1", "2"}) {
@@ -1090,6 +1092,8 @@ TEST(CmsChannels, AVerdictThatCannotBeToldIsAFail)
                                     scratch.Dir(), harness::Stdin{});
             EXPECT_EQ(run.exitCode, 1) << c.redirection << " " << output;
             EXPECT_EQ(run.err, c.err) << c.redirection << " " << output;
+            std::string score = output[0] == '1' ? "1.0\n" : "0.0\n";
+            EXPECT_EQ(run.out, c.scoreWritten ? score : "") << c.redirection << " " << output;
         }
     }
 }

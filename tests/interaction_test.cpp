@@ -447,6 +447,7 @@ TEST(InteractiveCommandLines, ACmsManagerWithoutItsVerdictChannelsFails)
             {"/bin/sh", {"-c", std::string("exec \"$0\" \"$@\" ") + c.redirection, GUESS_CMS}}, in,
             Contestant({"say-then-wait", "500"}), scratch.Dir(), 60);
         EXPECT_EQ(run.verifier.exitCode, 1) << c.redirection;
+        EXPECT_EQ(run.verifier.out, "") << c.redirection;
         EXPECT_EQ(run.verifier.err, c.err) << c.redirection;
         EXPECT_EQ(run.contestant.err, "> 500\n< correct\n< (end)\n") << c.redirection;
     }

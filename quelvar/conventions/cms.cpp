@@ -146,6 +146,10 @@ TellStatus TellCms(const VerdictRecord& verdict)
                             [&admin](std::string_view bytes) { admin.Feed(bytes); }))
         return RefusedForCutStretch(failCode, *CutStretch());
     double score = accepted ? ScoreOf(verdict.score) : 0.0;
+    // The score and the messages are one verdict: without the channel of
+    // the messages, no score is given either.
+    if (!platform::StartedWith(platform::Standard::Error))
+        return TellStatus::Refused(failCode, "Can not write the messages to standard error");
     // CMS takes whatever reached standard output for the score: a score
     // that did not get there whole is no verdict.
     if (!platform::WriteStandardOutput(ScoreDecimal(score) + "\n"))

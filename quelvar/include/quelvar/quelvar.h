@@ -149,11 +149,10 @@ extern const std::string& resultFileName;
 // Argument 5 was -appes (in any case): the result file is XML.
 extern const bool& xmlResult;
 
-// For a verifier that takes no settings, as StartUp's check of the arguments:
-// any extra argument is Fail, with a message naming them, so that a problem
-// asking for other rules (say, case-sensitive tokens) is never judged by
-// these. Called after StartUp it refuses them too, but only once the files
-// are open, where a missing output would already have been judged.
+// For a verifier that takes no settings, passed to StartUp as its
+// checkArguments: any extra argument is Fail, with a message naming them,
+// before any file is opened, so that a problem asking for other rules (say,
+// case-sensitive tokens) is never judged by these.
 void RefuseExtraArguments();
 
 // The arguments of the convention's command line, as its usage message
