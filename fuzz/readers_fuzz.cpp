@@ -6,11 +6,12 @@
 //
 // Input: the low five bits of byte 0 are the length of the script, bit 5
 // tells whether the file is the answer, read through a pipe, rather than
-// the output, and bits 6 and 7 pick the widest way the integer reader takes
-// (of those that run here, in turn); the script follows, the rest is the
-// file. A script byte's low
-// two bits pick the reader (integer, real, line, integer), the next two its
-// bounds, and bit 4 whether it names what it reads.
+// the output, and bits 6 and 7 pick the widest ways that ReadInteger and
+// ReadIntegers take (of those that run here, in turn); the script follows,
+// the rest is the file. A script byte's low two bits pick the reader
+// (ReadInteger, ReadReal, ReadLine, ReadIntegers), the next two its bounds,
+// bit 4 whether it names what it reads, and for ReadIntegers bits 5 and 6
+// the count of its values less one.
 #include "fuzz_run.h"
 #include "real_syntax_model.h"
 #include "streams/reader_ways.h"
@@ -120,6 +121,46 @@ std::string Shown(std::string_view token)
     return token.size() > 20 ? std::string(token.substr(0, 20)) + "..." : std::string(token);
 }
 
+// The model of a reader's token from `at`, the index of the current
+// character, which it moves past the token: the token, and in `place` its
+// place; a token missing or of the wrong syntax sets the verdict that the
+// reader must give.
+std::string_view ModelToken(std::size_t& at, const std::string& kind, const std::string& what,
+                            bool (*syntax)(std::string_view), std::string& place)
+{
+    while (at < content.size() && IsBlankByte(content[at]))
+        ++at;
+    const std::size_t start = at;
+    while (at < content.size() && !IsBlankByte(content[at]))
+        ++at;
+    const std::string_view token = content.substr(start, at - start);
+    place = PlaceText(start, true);
+    if (token.empty())
+        Expect(PresentationError, "Unexpected end-of-file: expected " + kind +
+                                      (what.empty() ? "" : " for " + what) + place);
+    else if (!syntax(token))
+        Expect(PresentationError, (what.empty() ? "" : what + ": ") + "expected " + kind +
+                                      ", found \"" + Shown(token) + "\"" + place);
+    return token;
+}
+
+// The model of ReadInteger: the value it must return, or the verdict it
+// must give.
+std::int64_t ModelInteger(std::size_t& at, const IntegerBounds& b, const std::string& what)
+{
+    std::string place;
+    const std::string_view token = ModelToken(at, "an integer", what, IsIntegerSyntax, place);
+    std::int64_t value = 0;
+    if (expectedExit == 0) {
+        auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+        if (error != std::errc() || value < b.min || value > b.max)
+            Expect(WrongAnswer, (what.empty() ? "" : what + " = ") + Shown(token) +
+                                    " is outside [" + std::to_string(b.min) + ", " +
+                                    std::to_string(b.max) + "]" + place);
+    }
+    return value;
+}
+
 void RunScript()
 {
     InStream& stream = fromAnswer ? answerStream : outputStream;
@@ -143,45 +184,39 @@ void RunScript()
             fuzz::Check(read == line, "ReadLine: " + read);
             continue;
         }
-        const bool real = reader == 1;
-        while (at < content.size() && IsBlankByte(content[at]))
-            ++at;
-        const std::size_t start = at;
-        while (at < content.size() && !IsBlankByte(content[at]))
-            ++at;
-        const std::string_view token = content.substr(start, at - start);
-        const std::string kind = real ? "a real number" : "an integer";
-        const std::string place = PlaceText(start, true);
-        if (token.empty())
-            Expect(PresentationError, "Unexpected end-of-file: expected " + kind +
-                                          (what.empty() ? "" : " for " + what) + place);
-        else if (!(real ? IsRealSyntax(token) : IsIntegerSyntax(token)))
-            Expect(PresentationError, (what.empty() ? "" : what + ": ") + "expected " + kind +
-                                          ", found \"" + Shown(token) + "\"" + place);
-        if (real) {
-            const RealBounds& b = realBounds[bounds];
-            double value = expectedExit == 0 ? std::strtod(std::string(token).c_str(), nullptr) : 0;
-            if (expectedExit == 0 && (std::isinf(value) || value < b.min || value > b.max))
-                Expect(WrongAnswer, (what.empty() ? "" : what + " = ") + Shown(token) +
-                                        " is outside [" + Shortest(b.min) + ", " + Shortest(b.max) +
-                                        "]" + place);
-            double read = stream.ReadReal(b.min, b.max, what);
-            fuzz::Check(expectedExit == 0, "ReadReal returned on " + std::string(token));
-            fuzz::Check(std::memcmp(&read, &value, sizeof value) == 0,
-                        "ReadReal: " + Shortest(read) + " for " + std::string(token));
+        const IntegerBounds& b = integerBounds[bounds];
+        if (reader == 3) {
+            // A batch of one to four values, named with their index.
+            const std::size_t count = 1 + (command >> 5 & 3);
+            std::int64_t values[4] = {}, read[4] = {};
+            for (std::size_t i = 0; i < count && expectedExit == 0; ++i)
+                values[i] = ModelInteger(
+                    at, b, what.empty() ? "" : what + "[" + std::to_string(i + 1) + "]");
+            stream.ReadIntegers(read, count, b.min, b.max, what);
+            fuzz::Check(expectedExit == 0, "ReadIntegers returned");
+            for (std::size_t i = 0; i < count; ++i)
+                fuzz::Check(read[i] == values[i], "ReadIntegers: " + std::to_string(read[i]));
             continue;
         }
-        const IntegerBounds& b = integerBounds[bounds];
-        std::int64_t value = 0;
-        if (expectedExit == 0) {
-            auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-            if (error != std::errc() || value < b.min || value > b.max)
+        if (reader == 1) {
+            const RealBounds& r = realBounds[bounds];
+            std::string place;
+            const std::string_view token =
+                ModelToken(at, "a real number", what, IsRealSyntax, place);
+            double value = expectedExit == 0 ? std::strtod(std::string(token).c_str(), nullptr) : 0;
+            if (expectedExit == 0 && (std::isinf(value) || value < r.min || value > r.max))
                 Expect(WrongAnswer, (what.empty() ? "" : what + " = ") + Shown(token) +
-                                        " is outside [" + std::to_string(b.min) + ", " +
-                                        std::to_string(b.max) + "]" + place);
+                                        " is outside [" + Shortest(r.min) + ", " + Shortest(r.max) +
+                                        "]" + place);
+            double readReal = stream.ReadReal(r.min, r.max, what);
+            fuzz::Check(expectedExit == 0, "ReadReal returned on " + std::string(token));
+            fuzz::Check(std::memcmp(&readReal, &value, sizeof value) == 0,
+                        "ReadReal: " + Shortest(readReal) + " for " + std::string(token));
+            continue;
         }
+        std::int64_t value = ModelInteger(at, b, what);
         std::int64_t read = stream.ReadInteger(b.min, b.max, what);
-        fuzz::Check(expectedExit == 0, "ReadInteger returned on " + std::string(token));
+        fuzz::Check(expectedExit == 0, "ReadInteger returned");
         fuzz::Check(read == value, "ReadInteger: " + std::to_string(read));
     }
     // What is left of the output must be blanks; the answer may hold more.

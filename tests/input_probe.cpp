@@ -6,6 +6,8 @@
 //   space, newline, eof   ReadSpace, ReadNewline, ReadEndOfFile
 //   verdict CODE TEXT     ReportVerdict(CODE, TEXT)
 //   require NAME          opens NAME as a jury file of its own, which must be there
+//   score REAL, points REAL   ReportScore(REAL, log), ReportPoints(REAL, log)
+//   message TEXT          SetContestantMessage(TEXT)
 //
 // WHAT is the name in messages. A script that runs out reports Accepted
 // with the log. Built once for each input convention, which
@@ -14,6 +16,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using namespace quelvar;
@@ -37,6 +40,15 @@ std::int64_t Number()
     if (error != std::errc() || end != word.data() + word.size())
         ReportVerdict(Fail, "probe: no number " + word);
     return value;
+}
+
+double Real()
+{
+    std::string word = Word();
+    std::optional<double> value = ParseReal(word);
+    if (!value)
+        ReportVerdict(Fail, "probe: no real " + word);
+    return *value;
 }
 
 }  // namespace
@@ -74,6 +86,12 @@ int main(int argc, char* argv[])
             std::string name = Word();
             own.Open(name, AnswerFile);
             own.RequireFile();
+        } else if (command == "score") {
+            ReportScore(Real(), log);
+        } else if (command == "points") {
+            ReportPoints(Real(), log);
+        } else if (command == "message") {
+            SetContestantMessage(Word());
         } else {
             ReportVerdict(Fail, "probe: no command " + command);
         }

@@ -2,6 +2,7 @@
 // input file, logs what each reader returns and accepts with the log.
 //
 //   int MIN MAX WHAT S    logs "[" ReadInteger "]"
+//   ints N MIN MAX WHAT S logs "[" each of ReadIntegers' N values "]"
 //   real MIN MAX WHAT S   logs "[" ReadReal "]", the shortest decimal
 //   line S                logs "[" ReadLine "]"
 //   token S               logs "[" ReadToken(Blanks, Blanks) "]"
@@ -34,6 +35,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace quelvar;
 
@@ -120,6 +122,15 @@ int main(int argc, char* argv[])
             std::int64_t max = IntegerBound();
             std::string what = What();
             log += "[" + std::to_string(Stream().ReadInteger(min, max, what)) + "]";
+        } else if (command == "ints") {
+            std::int64_t count = IntegerBound();
+            std::int64_t min = IntegerBound();
+            std::int64_t max = IntegerBound();
+            std::string what = What();
+            std::vector<std::int64_t> values(static_cast<std::size_t>(count));
+            Stream().ReadIntegers(values.data(), values.size(), min, max, what);
+            for (std::int64_t value : values)
+                log += "[" + std::to_string(value) + "]";
         } else if (command == "real") {
             double min = RealBound();
             double max = RealBound();

@@ -1,5 +1,5 @@
 // The settings of READER_PROBE_WAYS under which a reader test runs a
-// script: each way of the integer reader that this build and processor
+// script: each way of the integer readers that this build and processor
 // run, made in turn the widest the probe takes.
 #ifndef QUELVAR_TESTS_READER_PROBE_WAYS_H
 #define QUELVAR_TESTS_READER_PROBE_WAYS_H
@@ -20,6 +20,9 @@ inline std::vector<std::string> WaysFor(const std::string& script)
     std::vector<std::string> ways;
     for (std::string_view way : quelvar::reader_ways::WaysHere("integer"))
         ways.push_back("integer=" + std::string(way));
+    if (script.find("ints") != std::string::npos)
+        for (std::string_view way : quelvar::reader_ways::WaysHere("integers"))
+            ways.push_back("integers=" + std::string(way));
     return ways;
 }
 

@@ -5,6 +5,7 @@
 #include "reader_probe_ways.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -246,6 +247,114 @@ INSTANTIATE_TEST_SUITE_P(
                                "FAIL File not found ans.txt (ans.txt)", 3},
                     ReaderCase{"EmptyAnswerIsThere", "require ans", "", "", "ok ", 0},
                     ReaderCase{"MissingInputAfterReading", "require out", "", "", "ok ", 0}),
+    CaseName);
+
+// ---- ReadIntegers, against ReadInteger ------------------------------------
+
+// An output of integer tokens between random blanks (on a strict stream
+// nearly always one space), some of them refused
+// or out of [-1000, 1000], now and then a long run of good ones so that the
+// batch crosses the blocks' edges; and how many a batch asks for, which
+// may be more than there are.
+std::pair<std::string, std::size_t> RandomBatch(std::mt19937_64& random, bool strict)
+{
+    auto below = [&](std::size_t n) { return std::size_t(random() % n); };
+    const std::string blanks[] = {" ", "\n", "\r\n", "\t", "  \n\n"};
+    const std::string odd[] = {"-0",
+                               "007",
+                               "+1",
+                               "1001",
+                               "-1001",
+                               "12a",
+                               "x",
+                               "-",
+                               "1234567890123456789",
+                               std::string(30, '9'),
+                               "0\0"s};
+    std::string output;
+    std::size_t tokens = 1 + below(3) * below(9000);
+    for (std::size_t i = 0; i < tokens; ++i) {
+        // A strict stream wants one space; any other separator ends the run.
+        if (i > 0)
+            output += blanks[below(strict ? 20000 : 100) < 90 ? 0 : below(5)];
+        bool bad = below(tokens) == 0;
+        output += bad ? odd[below(std::size(odd))]
+                      : std::to_string(static_cast<long long>(below(2001)) - 1000);
+    }
+    if (below(2))
+        output += blanks[below(5)];
+    return {output, tokens + below(3)};
+}
+
+// A batch of N says what N calls of ReadInteger say, named x[1] to x[N]:
+// the same values, verdict and message, through each of ReadIntegers' ways,
+// from a file and through a pipe; and on a strict stream, what they say
+// with a ReadSpace before each but the first.
+TEST(ReadIntegers, SayWhatReadIntegerSaysOfEachValue)
+{
+    std::mt19937_64 random(31);
+    for (int round = 0; round < 16; ++round) {
+        for (bool strict : {false, true}) {
+            auto [output, count] = RandomBatch(random, strict);
+            std::string oneByOne = strict ? "strict out " : "";
+            for (std::size_t i = 1; i <= count; ++i)
+                oneByOne += std::string(strict && i > 1 ? "space out " : "") + "int -1000 1000 x[" +
+                            std::to_string(i) + "] out ";
+            harness::Verdict expected =
+                harness::RunVerifier(READER_PROBE, {oneByOne, output, ""}, ResultForm::None);
+            const std::string batch = std::string(strict ? "strict out " : "") + "ints " +
+                                      std::to_string(count) + " -1000 1000 x out";
+            const std::string where =
+                (strict ? "strict, round " : "round ") + std::to_string(round);
+            for (std::string_view way : quelvar::reader_ways::WaysHere("integers")) {
+                harness::SetEnvironment("READER_PROBE_WAYS", "integers=" + std::string(way));
+                harness::Verdict verdict =
+                    harness::RunVerifier(READER_PROBE, {batch, output, ""}, ResultForm::None);
+                EXPECT_EQ(verdict.out, expected.out) << way << ", " << where;
+                EXPECT_EQ(verdict.exitCode, expected.exitCode) << way << ", " << where;
+#ifndef _WIN32
+                harness::Scratch scratch;
+                scratch.Write("in.txt", batch);
+                scratch.Write("ans.txt", "");
+                harness::Run run;
+                {
+                    harness::FifoWriter feeder(scratch.Path("out.txt"), output);
+                    run = harness::RunProgram(READER_PROBE, {"in.txt", "out.txt", "ans.txt"},
+                                              scratch.Dir());
+                }
+                EXPECT_EQ(run.out, expected.out) << way << " through a pipe, " << where;
+#endif
+            }
+        }
+        harness::SetEnvironment("READER_PROBE_WAYS", "");
+    }
+}
+
+// Named or not, and of the jury's files too, as ReadInteger would say it.
+INSTANTIATE_TEST_SUITE_P(
+    Batches, Readers,
+    testing::Values(
+        ReaderCase{"Values", "ints 3 -9 9 x out", "1 -2\n3", "", "ok [1][-2][3]", 0},
+        ReaderCase{"None", "ints 0 -9 9 x out", "", "", "ok ", 0},
+        ReaderCase{"NamedWithTheIndex", "ints 3 -9 9 x out", "1 2 12", "",
+                   "wrong answer x[3] = 12 is outside [-9, 9] (line 1, token 3)", 1},
+        ReaderCase{"Refused", "ints 3 -9 9 x out", "1 -0 3", "",
+                   "wrong output format x[2]: expected an integer, found \"-0\" "
+                   "(line 1, token 2)",
+                   2},
+        ReaderCase{"NoName", "ints 2 -9 9 - out", "1 a", "",
+                   "wrong output format expected an integer, found \"a\" (line 1, token 2)", 2},
+        ReaderCase{"TheEnd", "ints 3 -9 9 x out", "1 2", "",
+                   "wrong output format Unexpected end-of-file: expected an integer for x[3] "
+                   "(line 1, token 3)",
+                   2},
+        ReaderCase{"StrictOneSpaceApart", "strict out ints 3 -9 9 x out", "1 -2 3", "",
+                   "ok [1][-2][3]", 0},
+        ReaderCase{
+            "StrictTwoSpaces", "strict out ints 3 -9 9 x out", "1  2 3", "",
+            "wrong output format x[2]: expected an integer, found a space (line 1, column 3)", 2},
+        ReaderCase{"AnswerIsTheJurys", "ints 2 -9 9 x ans", "", "4 1x",
+                   "FAIL x[2]: expected an integer, found \"1x\" (line 1, token 2) (ans.txt)", 3}),
     CaseName);
 
 // ---- Places, against a model of them -------------------------------------

@@ -4,6 +4,8 @@
 #ifndef QUELVAR_STREAMS_INTEGER_SYNTAX_H
 #define QUELVAR_STREAMS_INTEGER_SYNTAX_H
 
+#include "blank_bytes.h"
+
 #include <cstdint>
 
 namespace quelvar::integer_syntax {
@@ -32,6 +34,18 @@ constexpr bool InRange(bool negative, std::uint64_t magnitude, std::uint64_t dig
     value =
         negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
     return (value >= min) & (value <= max);
+}
+
+// True for the usual token, which a way through the buffer takes: `count`
+// digits from `digits`, making `magnitude`, that a blank ends before `end`,
+// and an integer in [min, max], with its value.
+inline bool IsUsual(const unsigned char* digits, std::uint64_t count, const unsigned char* end,
+                    bool negative, std::uint64_t magnitude, std::int64_t min, std::int64_t max,
+                    std::int64_t& value)
+{
+    const unsigned char* stop = digits + count;
+    return stop < end && IsBlank(*stop) && IsInteger(negative, count, *digits) &&
+           InRange(negative, magnitude, count, min, max, value);
 }
 
 }  // namespace quelvar::integer_syntax

@@ -31,6 +31,13 @@ const Way ways[] = {
 #ifdef QUELVAR_SSE2_DIGITS
     {"integer", "sse2", Always, [] { integerWay = IntegerWay::Sse2; }},
 #endif
+    {"integers", "one-by-one", Always, [] { integersWay = IntegersWay::OneByOne; }},
+#ifdef QUELVAR_DIGIT_WORDS
+    {"integers", "words", Always, [] { integersWay = IntegersWay::Words; }},
+#endif
+#ifdef QUELVAR_SSE2_DIGITS
+    {"integers", "sse2", Always, [] { integersWay = IntegersWay::Sse2; }},
+#endif
 };
 
 // Puts the widest way of `reader` that runs here in use.
@@ -48,12 +55,17 @@ bool UseWidest(std::string_view reader)
 
 }  // namespace
 
+// The widest of each reader, constant-initialised, so that even a read made
+// before main finds them.
 #if defined(QUELVAR_SSE2_DIGITS)
 IntegerWay integerWay = IntegerWay::Sse2;
+IntegersWay integersWay = IntegersWay::Sse2;
 #elif defined(QUELVAR_DIGIT_WORDS)
 IntegerWay integerWay = IntegerWay::Words;
+IntegersWay integersWay = IntegersWay::Words;
 #else
 IntegerWay integerWay = IntegerWay::Bytes;
+IntegersWay integersWay = IntegersWay::OneByOne;
 #endif
 
 std::vector<std::string_view> WaysHere(std::string_view reader)

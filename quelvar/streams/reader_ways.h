@@ -22,6 +22,12 @@ enum class IntegerWay : unsigned char { Slow, Bytes, Words, Sse2 };
 // has put another in its place.
 extern IntegerWay integerWay;
 
+// ReadIntegers' ways, narrowest first: "one-by-one" (ReadInteger for each
+// value), then its loop through the buffer with "words" or "sse2", as the
+// build has them. Whatever the loop does not take goes to ReadInteger.
+enum class IntegersWay : unsigned char { OneByOne, Words, Sse2 };
+extern IntegersWay integersWay;
+
 // The names of `reader`'s ways that this build and processor run, narrowest
 // first; none for a reader of no such name.
 std::vector<std::string_view> WaysHere(std::string_view reader);

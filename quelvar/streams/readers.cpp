@@ -174,18 +174,6 @@ QUELVAR_NOINLINE double ReadRealSlowly(InStream& stream, double min, double max,
     return *value;
 }
 
-// True for a token of `count` digits from `digits`, making `magnitude`,
-// that a blank ends before `end` and that is an integer in [min, max], with
-// its value: the usual token, which a way through the buffer takes.
-inline bool IsUsualInteger(const unsigned char* digits, std::uint64_t count,
-                           const unsigned char* end, bool negative, std::uint64_t magnitude,
-                           std::int64_t min, std::int64_t max, std::int64_t& value)
-{
-    const unsigned char* stop = digits + count;
-    return stop < end && IsBlank(*stop) && integer_syntax::IsInteger(negative, count, *digits) &&
-           integer_syntax::InRange(negative, magnitude, count, min, max, value);
-}
-
 // The usual token by the narrower ways through the buffer: where the widest
 // lacks the bytes it needs, on a processor without it, and in a test that
 // forces one; anything else takes the long way.
@@ -197,6 +185,7 @@ QUELVAR_NOINLINE std::int64_t ReadIntegerNarrowly(InStream& stream, std::int64_t
         const std::string_view bytes = stream.Peek();
         const unsigned char* begin = reinterpret_cast<const unsigned char*>(bytes.data());
         const unsigned char* end = begin + bytes.size();
+        // A strict stream skips nothing: a blank here is refused the long way.
         const unsigned char* p = begin;
         while (!stream.IsStrict() && p < end && IsBlank(*p))
             ++p;
@@ -217,7 +206,7 @@ QUELVAR_NOINLINE std::int64_t ReadIntegerNarrowly(InStream& stream, std::int64_t
             count = static_cast<std::uint64_t>(q - digits);
         }
         std::int64_t value = 0;
-        if (IsUsualInteger(digits, count, end, negative, magnitude, min, max, value)) {
+        if (integer_syntax::IsUsual(digits, count, end, negative, magnitude, min, max, value)) {
             // Past the token: its blank is the current character.
             stream.Consume(static_cast<std::size_t>(digits + count - begin));
             return value;
@@ -245,7 +234,8 @@ std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::stri
             std::uint64_t magnitude = 0;
             const std::uint64_t count = sse2_digits::Digits(digits, magnitude);
             std::int64_t value = 0;
-            if (IsUsualInteger(digits, count, end_, negative, magnitude, min, max, value)) {
+            if (integer_syntax::IsUsual(digits, count, end_, negative, magnitude, min, max,
+                                        value)) {
                 current_ = digits[count];
                 next_ = digits + count + 1;
                 return value;

@@ -33,6 +33,7 @@
 #error "QUELVAR needs C++17 or later: compile with -std=c++17"
 #endif
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -265,8 +266,9 @@ void UseScoreMultiplier();
 // Cms and CmsCommunication in place of CMS's own text (made one line that
 // CMS takes: line feeds become spaces; invalid UTF-8, control characters
 // and U+007F to U+00BF each become "?", as does the colon of a leading
-// "translate:"). Ignored under ours. The last call counts; a text of more
-// than 65,504 bytes is cut to that many, ending in "...".
+// "translate:"). Ignored under every other convention, which has no channel
+// of the contestant's. The last call counts; a text of more than 65,504
+// bytes is cut to that many, ending in "...".
 void SetContestantMessage(std::string_view text);
 
 // Under EjudgeInteractive, what the file OUTPUT holds after an accepted run,
@@ -417,6 +419,19 @@ public:
     // whatever follows (a 20th digit is out of range), never waiting for
     // its end.
     std::int64_t ReadInteger(std::int64_t min, std::int64_t max, std::string_view what);
+
+    // `count` integers into `values`, as `count` calls of ReadInteger would
+    // read them: the same values, verdicts and messages, the i-th value (i
+    // from 1) named `what` and "[i]", as "x[4]" (no name when `what` is
+    // empty). It reads all `count` of this stream before it returns, so a
+    // verifier that reads two streams a batch at a time meets the first
+    // fault of this stream's batch before any of the other's. Blanks between
+    // the values, as ReadInteger skips them; on a strict stream (Strict),
+    // exactly one space between them, as ReadSpace reads it, and none
+    // before the first. On a stream read on demand it reads value by value,
+    // so that it never waits for bytes beyond the value it reads.
+    void ReadIntegers(std::int64_t* values, std::size_t count, std::int64_t min, std::int64_t max,
+                      std::string_view what);
 
     // A real number as ParseReal takes it, correctly rounded. A number below
     // the smallest double is 0 or a subnormal; one beyond the largest is out
