@@ -19,6 +19,10 @@
 //   generate integers64 BYTES SEED ANSWER OUTPUT
 //     likewise, signed 64-bit integers drawn uniformly from the whole range
 //     (nine in ten have 19 digits).
+//   generate input BYTES SEED INPUT
+//     a test's input as a validator reads it: integers from -10^9 to 10^9,
+//     ten to a line, one space between them, each line ended by a line
+//     feed, whole lines until INPUT holds BYTES bytes.
 //   generate reals BYTES SEED ANSWER OUTPUT NEAR-OUTPUT
 //     reals of up to six digits before the point and nine after it, signed
 //     at random, likewise; NEAR-OUTPUT holds each with its ninth decimal
@@ -207,6 +211,22 @@ static unsigned long long Integers(unsigned long long bytes, int wide, Sink* ans
     return tokens;
 }
 
+static unsigned long long Input(unsigned long long bytes, Sink* input)
+{
+    unsigned long long tokens = 0;
+    char text[24];
+    while (input->written < bytes) {
+        for (int i = 0; i < 10; ++i) {
+            long long value = (long long)(Random() % 2000000001ull) - 1000000000;
+            int length = snprintf(text, sizeof text, "%lld", value);
+            Put(input, text, (size_t)length);
+            Put(input, i < 9 ? " " : "\n", 1);
+            ++tokens;
+        }
+    }
+    return tokens;
+}
+
 static unsigned long long Reals(unsigned long long bytes, Sink* answer, Sink* output, Sink* near)
 {
     Sink* sinks[3] = {answer, output, near};
@@ -281,6 +301,12 @@ int main(int argc, char* argv[])
         tokens = Integers(bytes, strcmp(kind, "integers64") == 0, answer, output);
         CloseSink(answer);
         CloseSink(output);
+    } else if (strcmp(kind, "input") == 0 && argc == 5) {
+        unsigned long long bytes = Number(argv[2]);
+        state = Number(argv[3]);
+        Sink* input = OpenSink(argv[4]);
+        tokens = Input(bytes, input);
+        CloseSink(input);
     } else if (strcmp(kind, "reals") == 0 && argc == 7) {
         unsigned long long bytes = Number(argv[2]);
         state = Number(argv[3]);
@@ -297,6 +323,7 @@ int main(int argc, char* argv[])
                         "       generate ab BYTES ANSWER OUTPUT\n"
                         "       generate integers BYTES SEED ANSWER OUTPUT\n"
                         "       generate integers64 BYTES SEED ANSWER OUTPUT\n"
+                        "       generate input BYTES SEED INPUT\n"
                         "       generate reals BYTES SEED ANSWER OUTPUT NEAR-OUTPUT\n");
         return 2;
     }

@@ -104,6 +104,25 @@ TEST(EjudgeScoringChecker, TellsThePointsInBothForms)
     }
 }
 
+// The points are the verdict of a scoring checker: where they cannot be
+// written, ejudge must see a check failure, not an OK without a score.
+TEST(EjudgeScoringChecker, PointsThatCannotBeWrittenAreAFail)
+{
+    const std::string dir = EXAMPLES_DIR "/knapsack/";
+    for (harness::Stdout out : {harness::Stdout::Full, harness::Stdout::Closed}) {
+        SCOPED_TRACE(static_cast<int>(out));
+        harness::Scratch scratch;
+        harness::Launch launch(KNAPSACK_EJUDGE,
+                               {dir + "input.txt", dir + "output.txt", dir + "answer.txt"},
+                               scratch.Dir());
+        launch.in = {harness::Stdin::FromPath, "/dev/null"};
+        launch.out = out;
+        harness::Run run = harness::RunProgram(launch);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.err, "FAIL Can not write the score\n");
+    }
+}
+
 // ejudge keeps a score in an int and passes no test's maximum that would
 // make a fraction points; the checker's command line is use_corr = 1's,
 // with use_info = 0.
@@ -157,6 +176,23 @@ TEST(EjudgeScoringChecker, RefusesWhatEjudgeCannotTake)
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(scratch.Read("info"), "time_limit_millis = 1000\n");
     }
+}
+
+// ejudge's own checkers read a byte 26 as any other byte, and so does this
+// convention, where ours ends the content there.
+TEST(EjudgeScoringChecker, ReadsAByte26AsContent)
+{
+    harness::Scratch scratch;
+    scratch.Write("in", "rest out");
+    scratch.Write("out", std::string("a\x1A"
+                                     "b"));
+    scratch.Write("ans", "");
+    harness::Run run = harness::RunProgram(PROBE_EJUDGE, {"in", "out", "ans"}, scratch.Dir(),
+                                           {harness::Stdin::FromPath, "/dev/null"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("ok a\x1A"
+                                   "b\n"));
 }
 
 // ---- Interactors --------------------------------------------------------------

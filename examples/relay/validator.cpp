@@ -16,13 +16,13 @@ using namespace quelvar;
 
 int main(int argc, char* argv[])
 {
-    constexpr Convention convention = Convention::VALIDATOR_CONVENTION;
+    constexpr Convention chosen = Convention::VALIDATOR_CONVENTION;
     if (argc == 2 && std::string_view(argv[1]) == "--help") {
         std::printf("Usage: validator %s\nValidates an input of relay.\n",
-                    std::string(UsageArguments(convention)).c_str());
+                    std::string(UsageArguments(chosen)).c_str());
         return 0;
     }
-    StartUp(argc, argv, convention, RefuseExtraArguments);
+    StartUp(argc, argv, chosen, RefuseExtraArguments);
     const std::string pass =
         inputStream.ReadWord(CharSet("abcdefghijklmnopqrstuvwxyz"), 1, 6, "pass");
     if (pass != "encode")

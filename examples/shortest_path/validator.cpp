@@ -66,13 +66,13 @@ private:
 
 int main(int argc, char* argv[])
 {
-    constexpr Convention convention = Convention::VALIDATOR_CONVENTION;
+    constexpr Convention chosen = Convention::VALIDATOR_CONVENTION;
     if (argc == 2 && std::string_view(argv[1]) == "--help") {
         std::printf("Usage: validator %s\nValidates an input of shortest_path.\n",
-                    std::string(UsageArguments(convention)).c_str());
+                    std::string(UsageArguments(chosen)).c_str());
         return 0;
     }
-    StartUp(argc, argv, convention, RefuseExtraArguments);
+    StartUp(argc, argv, chosen, RefuseExtraArguments);
     const std::int64_t n = inputStream.ReadInteger(2, maxVertices, "n");
     inputStream.ReadSpace();
     const std::int64_t m = inputStream.ReadInteger(1, maxRoads, "m");

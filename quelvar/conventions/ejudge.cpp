@@ -13,7 +13,7 @@ namespace quelvar {
 
 namespace {
 
-// 4 and 5 are ejudge's too, but 2 and 1 are ours for the same verdicts.
+// Our own convention's codes; ejudge also reads 4 as 2 and 5 as 1.
 constexpr int exitCodes[] = {0, 1, 2, 3, 2};
 
 // ejudge passes the answer only under use_corr = 1, and the test's
