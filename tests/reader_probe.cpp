@@ -2,6 +2,8 @@
 // input file, logs what each reader returns and accepts with the log.
 //
 //   int MIN MAX WHAT S    logs "[" ReadInteger "]"
+//   unsigned MIN MAX WHAT S
+//                         logs "[" ReadUnsigned "]"
 //   ints N MIN MAX WHAT S logs "[" each of ReadIntegers' N values "]"
 //   real MIN MAX WHAT S   logs "[" ReadReal "]", the shortest decimal
 //   line S                logs "[" ReadLine "]"
@@ -48,10 +50,10 @@ namespace {
 using probe_script::Stream;
 using probe_script::Word;
 
-std::int64_t IntegerBound()
+template <typename Integer = std::int64_t> Integer IntegerBound()
 {
     std::string word = Word();
-    std::int64_t value = 0;
+    Integer value = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size())
         ReportVerdict(Fail, "probe: no bound " + word);
@@ -122,6 +124,11 @@ int main(int argc, char* argv[])
             std::int64_t max = IntegerBound();
             std::string what = What();
             log += "[" + std::to_string(Stream().ReadInteger(min, max, what)) + "]";
+        } else if (command == "unsigned") {
+            std::uint64_t min = IntegerBound<std::uint64_t>();
+            std::uint64_t max = IntegerBound<std::uint64_t>();
+            std::string what = What();
+            log += "[" + std::to_string(Stream().ReadUnsigned(min, max, what)) + "]";
         } else if (command == "ints") {
             std::int64_t count = IntegerBound();
             std::int64_t min = IntegerBound();

@@ -83,6 +83,50 @@ ReaderCase Refused(const char* name, const std::string& token)
         "wrong output format n: expected an integer, found \"" + token + "\" (line 1, token 1)", 2);
 }
 
+ReaderCase Unsigned(const char* name, std::string token, std::string console, int exitCode)
+{
+    return {name,
+            "unsigned 0 18446744073709551615 seed out",
+            std::move(token),
+            "",
+            std::move(console),
+            exitCode};
+}
+
+ReaderCase UnsignedRefused(const char* name, const std::string& token)
+{
+    return Unsigned(name, token,
+                    "wrong output format seed: expected an unsigned integer, found \"" + token +
+                        "\" (line 1, token 1)",
+                    2);
+}
+
+const std::string uint64Outside = " is outside [0, 18446744073709551615] (line 1, token 1)";
+
+INSTANTIATE_TEST_SUITE_P(
+    UnsignedIntegers, Readers,
+    testing::Values(
+        Unsigned("Zero", "0", "ok [0]", 0),
+        Unsigned("LargestOf64Bits", " \r\n18446744073709551615", "ok [18446744073709551615]", 0),
+        Unsigned("BeyondTheSigned", "9223372036854775808", "ok [9223372036854775808]", 0),
+        Unsigned("Beyond64Bits", "18446744073709551616",
+                 "wrong answer seed = 18446744073709551616" + uint64Outside, 1),
+        Unsigned("TwentyOneDigits", "100000000000000000000",
+                 "wrong answer seed = 10000000000000000000..." + uint64Outside, 1),
+        UnsignedRefused("Minus", "-1"), UnsignedRefused("Plus", "+1"),
+        UnsignedRefused("LeadingZero", "01"), UnsignedRefused("Letter", "12a"),
+        UnsignedRefused("Point", "1.0"),
+        ReaderCase{"Bounds", "unsigned 5 9 k out unsigned 5 9 k out", "9 4", "",
+                   "wrong answer k = 4 is outside [5, 9] (line 1, token 2)", 1},
+        ReaderCase{"TheEnd", "unsigned 0 9 k out", " \n", "",
+                   "wrong output format Unexpected end-of-file: expected an unsigned integer for "
+                   "k (line 2, token 1)",
+                   2},
+        ReaderCase{"AnswerIsTheJurys", "unsigned 0 9 k ans", "", "x",
+                   "FAIL k: expected an unsigned integer, found \"x\" (line 1, token 1) (ans.txt)",
+                   3}),
+    CaseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Integers, Readers,
     testing::Values(

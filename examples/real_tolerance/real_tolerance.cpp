@@ -31,32 +31,6 @@ std::string Shown(double value)
     return error == std::errc() ? std::string(text, end) : std::string("?");
 }
 
-// "x[N]", the name of the number in messages, with N counted up in place:
-// nothing is built or written out for a number that is read well.
-class Name {
-public:
-    void Next()
-    {
-        // The digits before "]", the last first: 9s turn to 0s, then the
-        // first other digit goes up, or a 1 comes in front of them all.
-        std::size_t at = size_ - 2;
-        while (text_[at] == '9')
-            text_[at--] = '0';
-        if (text_[at] != '[') {
-            ++text_[at];
-            return;
-        }
-        text_[2] = '1';
-        text_[size_ - 1] = '0';
-        text_[size_++] = ']';
-    }
-    std::string_view View() const { return {text_, size_}; }
-
-private:
-    char text_[24] = "x[0]";
-    std::size_t size_ = 4;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -65,7 +39,8 @@ int main(int argc, char* argv[])
     // before any file is read.
     StartUp(argc, argv, Convention::CHECKER_CONVENTION, RefuseExtraArguments);
     std::uint64_t count = 0;
-    Name name;
+    // "x[N]", the name of the number in messages.
+    IndexedName name("x");
     while (!answerStream.AtEndAfterBlanks()) {
         ++count;
         name.Next();

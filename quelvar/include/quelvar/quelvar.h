@@ -420,6 +420,10 @@ public:
     // its end.
     std::int64_t ReadInteger(std::int64_t min, std::int64_t max, std::string_view what);
 
+    // A whole number from 0 to 2^64 - 1 (a seed, a hash): "0" or a digit 1
+    // to 9 followed by digits. No sign, no leading zeros.
+    std::uint64_t ReadUnsigned(std::uint64_t min, std::uint64_t max, std::string_view what);
+
     // `count` integers into `values`, as `count` calls of ReadInteger would
     // read them: the same values, verdicts and messages, the i-th value (i
     // from 1) named `what` and "[i]", as "x[4]" (no name when `what` is
@@ -770,6 +774,27 @@ inline bool WithinTolerance(double expected, double found, double absolute, doub
 
 // Maps a to z to A to Z and leaves every other byte as it is.
 std::string UpperAscii(std::string text);
+
+// What a message shows of a token, as the readers' messages show it: its
+// first 20 bytes, and "..." after them when it has more.
+std::string ShortenedToken(std::string_view token);
+
+// The name of the n-th value in messages, "x[1]", "x[2]", ...: the `what`
+// of a reader in a loop, counted up in place, so that nothing is built for
+// a value that is read well.
+class IndexedName {
+public:
+    // "name[0]", before the first Next.
+    explicit IndexedName(std::string_view name);
+
+    // The next index.
+    void Next();
+
+    std::string_view View() const { return text_; }
+
+private:
+    std::string text_;
+};
 
 // Sets the text attribute (Windows console colours: 7 grey, 10 light green,
 // 11 light cyan, 12 light red) of standard output; ignored when it is no
