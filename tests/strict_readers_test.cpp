@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,11 +41,21 @@ StrictCase BehindALine(const StrictCase& c, std::size_t length)
         moved.console = "ok [" + line + "]" + c.console.substr(3);
         return moved;
     }
-    std::smatch at;
-    std::regex place("\\(line ([0-9]+),");
-    if (std::regex_search(c.console, at, place))
-        moved.console = at.prefix().str() + "(line " + std::to_string(std::stoi(at[1]) + 1) + "," +
-                        at.suffix().str();
+    // The first "(line N," moves down a line. Found by hand: std::regex
+    // draws a maybe-uninitialized warning from GCC 12 in the sanitizers'
+    // build, where warnings are errors.
+    const std::string key = "(line ";
+    for (std::size_t at = c.console.find(key); at != std::string::npos;
+         at = c.console.find(key, at + 1)) {
+        std::size_t digits = at + key.size();
+        std::size_t end = c.console.find_first_not_of("0123456789", digits);
+        if (end == std::string::npos || end == digits || c.console[end] != ',')
+            continue;
+        moved.console = c.console.substr(0, digits) +
+                        std::to_string(std::stoi(c.console.substr(digits, end - digits)) + 1) +
+                        c.console.substr(end);
+        break;
+    }
     return moved;
 }
 

@@ -48,15 +48,14 @@ struct WordDigits {
 // left at the blank after the last one taken. Returns how many. Before each
 // token, any blanks; on a strict stream, exactly one space, and none before
 // the batch's first token (`first`).
-template <typename Way>
+template <typename Way, bool strict>
 std::size_t TakeUsual(const unsigned char*& at, const unsigned char* end, std::int64_t* values,
-                      std::size_t count, std::int64_t min, std::int64_t max, bool strict,
-                      bool first)
+                      std::size_t count, std::int64_t min, std::int64_t max, bool first)
 {
     std::size_t taken = 0;
     const unsigned char* p = at;
     for (; taken < count; ++taken) {
-        if (!strict) {
+        if constexpr (!strict) {
             while (p < end && IsBlank(*p))
                 ++p;
         } else if (taken > 0 || !first) {
@@ -78,6 +77,25 @@ std::size_t TakeUsual(const unsigned char*& at, const unsigned char* end, std::i
     return taken;
 }
 
+// TakeUsual by the way in use: one loop for each way and kind of stream,
+// with no test of either inside it.
+template <bool strict>
+std::size_t TakeWith(IntegersWay way, const unsigned char*& at, const unsigned char* end,
+                     std::int64_t* values, std::size_t count, std::int64_t min, std::int64_t max,
+                     bool first)
+{
+#ifdef QUELVAR_SSE2_DIGITS
+    if (way == IntegersWay::Sse2)
+        return TakeUsual<Sse2Digits, strict>(at, end, values, count, min, max, first);
+#endif
+#ifdef QUELVAR_DIGIT_WORDS
+    if (way == IntegersWay::Words)
+        return TakeUsual<WordDigits, strict>(at, end, values, count, min, max, first);
+#endif
+    static_cast<void>(way);
+    return 0;
+}
+
 std::string Indexed(std::string_view what, std::size_t index)
 {
     return what.empty() ? std::string() : std::string(what) + "[" + std::to_string(index) + "]";
@@ -92,20 +110,10 @@ void InStream::ReadIntegers(std::int64_t* values, std::size_t count, std::int64_
     for (std::size_t i = 0; i < count;) {
         if (!onDemand_ && !pending_ && current_ != EndMarker && way != IntegersWay::OneByOne) {
             const unsigned char* at = next_ - 1;
-            std::size_t taken = 0;
             const bool first = i == 0;
-#ifdef QUELVAR_SSE2_DIGITS
-            if (way == IntegersWay::Sse2)
-                taken = TakeUsual<Sse2Digits>(at, end_, values + i, count - i, min, max, strict_,
-                                              first);
-            else
-#endif
-            {
-#ifdef QUELVAR_DIGIT_WORDS
-                taken = TakeUsual<WordDigits>(at, end_, values + i, count - i, min, max, strict_,
-                                              first);
-#endif
-            }
+            const std::size_t taken =
+                strict_ ? TakeWith<true>(way, at, end_, values + i, count - i, min, max, first)
+                        : TakeWith<false>(way, at, end_, values + i, count - i, min, max, first);
             current_ = *at;
             next_ = at + 1;
             i += taken;
