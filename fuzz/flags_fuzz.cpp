@@ -13,6 +13,7 @@
 
 #include <compare_flags.h>
 #include <flags_model.h>
+#include <quelvar/quelvar.h>
 
 #include <cstddef>
 #include <cstdint>
