@@ -5,6 +5,10 @@
 // shows the first line that differs in both files.
 #include "flag_comparison.h"
 
+#include "block_scan.h"
+#include "byte_classes.h"
+#include "line_scan.h"
+
 #include <algorithm>
 
 using namespace quelvar;
@@ -31,14 +35,55 @@ std::uint64_t FlagComparison::SkipCountingLineFeeds(InStream& stream)
     return feeds;
 }
 
-// The usual lines that agree, passed in one loop over both blocks: the
-// tokens byte for byte, and between them runs of whitespace that hold as
-// many line feeds. Both streams stand between tokens before and after: the
+namespace {
+
+// The start of the last token that begins before `end` in a line form, or
+// 0 when there is none but at the start.
+std::size_t LastTokenStart(const unsigned char* form, std::size_t end)
+{
+    std::size_t trailing = TrailingTokenLength(form, end);
+    if (trailing == 0) {
+        while (end > 0 && IsBlank(form[end - 1]))
+            --end;
+        trailing = TrailingTokenLength(form, end);
+    }
+    return end - trailing;
+}
+
+}  // namespace
+
+// Lines that agree, passed a piece of both blocks at a time: where the line
+// forms of both are the same bytes, both streams move on to the start of
+// the last token that the forms hold alike. False when that passes nothing,
+// as where the forms differ at once or one token fills them.
+bool FlagComparison::PassAgreeingForms()
+{
+    std::string_view answer = answerStream.Peek();
+    std::string_view output = outputStream.Peek();
+    LineForm fromAnswer = WriteLineForm(Bytes(answer), std::min(answer.size(), formSize + 1),
+                                        answerForm_, answerKeeps_, formSize);
+    LineForm fromOutput = WriteLineForm(Bytes(output), std::min(output.size(), outputPiece + 1),
+                                        outputForm_, outputKeeps_, fromAnswer.produced + lineChunk);
+    std::size_t both = std::min(fromAnswer.produced, fromOutput.produced);
+    std::size_t start = LastTokenStart(answerForm_, CommonPrefix(answerForm_, outputForm_, both));
+    if (start == 0)
+        return false;
+    count_ += CountTokenStarts(answerForm_, start, true);
+    Consume(answerStream, TextOffsetOf(answerKeeps_, start));
+    Consume(outputStream, TextOffsetOf(outputKeeps_, start));
+    return true;
+}
+
+// Lines that agree where their forms cannot tell, as at the ends of the
+// blocks, passed in one loop over both blocks: the tokens byte for byte, and between them runs of
+// whitespace that hold as many line feeds. Both streams stand between tokens before and after: the
 // loop stops before the first run or pair of tokens that differs, or that
 // reaches the end of a block, for NextPair to judge. False when it passes
 // nothing.
 bool FlagComparison::PassAgreeingLines()
 {
+    if (PassAgreeingForms())
+        return true;
     std::string_view answer = answerStream.Peek();
     std::string_view output = outputStream.Peek();
     const unsigned char *a = Bytes(answer), *o = Bytes(output);
@@ -87,7 +132,7 @@ void FlagComparison::CompareLineFeeds()
     // fewer line feeds; in the other it is where the last line ended, or,
     // further on, a line of whitespace alone.
     std::uint64_t fewer = std::min(expected, found);
-    std::uint64_t line = answerStream.PlaceOf(answerStream.Position()).line - expected + fewer;
+    std::uint64_t line = answerLine_.Number() - expected + fewer;
     InStream& shorter = expected < found ? answerStream : outputStream;
     FinishLine(shorter);
     LineHead ended = fewer == 0 ? (expected < found ? outputBefore : answerBefore) : LineHead();

@@ -28,18 +28,18 @@ bool HasAvx2()
 // canonical form with the portable kernel; SSSE3 adds that alone.
 const ScanTier tiers[] = {
     {"portable", Always, alike_prefix::Portable, trailing_token::Portable, token_starts::Portable,
-     same_bytes::Portable, normalize::Portable},
+     same_bytes::Portable, normalize::Portable, line_form::Portable, line_feeds::Portable},
 #if defined(QUELVAR_HAVE_SSE2)
     {"sse2", Always, alike_prefix::Sse2, trailing_token::Sse2, token_starts::Sse2, same_bytes::Sse2,
-     normalize::Portable},
+     normalize::Portable, line_form::Sse2, line_feeds::Sse2},
 #endif
 #if defined(QUELVAR_HAVE_SSSE3)
     {"ssse3", HasSsse3, alike_prefix::Sse2, trailing_token::Sse2, token_starts::Sse2,
-     same_bytes::Sse2, normalize::Ssse3},
+     same_bytes::Sse2, normalize::Ssse3, line_form::Ssse3, line_feeds::Sse2},
 #endif
 #if defined(QUELVAR_HAVE_AVX2)
     {"avx2", HasAvx2, alike_prefix::Avx2, trailing_token::Avx2, token_starts::Avx2,
-     same_bytes::Avx2, normalize::Avx2},
+     same_bytes::Avx2, normalize::Avx2, line_form::Avx2, line_feeds::Avx2},
 #endif
 };
 
@@ -113,4 +113,15 @@ Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char*
                      std::size_t limit, bool afterBlank)
 {
     return ScanTierInUse().normalize(text, size, out, limit, afterBlank);
+}
+
+LineForm WriteLineForm(const unsigned char* text, std::size_t size, unsigned char* out,
+                       std::uint64_t* keeps, std::size_t limit)
+{
+    return ScanTierInUse().lineForm(text, size, out, keeps, limit);
+}
+
+LineFeeds FindLineFeeds(const unsigned char* bytes, std::size_t size)
+{
+    return ScanTierInUse().lineFeeds(bytes, size);
 }

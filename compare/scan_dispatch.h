@@ -7,6 +7,7 @@
 #define QUELVAR_COMPARE_SCAN_DISPATCH_H
 
 #include "block_scan.h"
+#include "line_scan.h"
 #include "normalize.h"
 
 #include <cstddef>
@@ -23,6 +24,9 @@ struct ScanTier {
                            bool afterBlank);
     Normalized (*normalize)(const unsigned char* text, std::size_t size, unsigned char* out,
                             std::size_t limit, bool afterBlank);
+    LineForm (*lineForm)(const unsigned char* text, std::size_t size, unsigned char* out,
+                         std::uint64_t* keeps, std::size_t limit);
+    LineFeeds (*lineFeeds)(const unsigned char* bytes, std::size_t size);
 };
 
 // The tier in use.
