@@ -47,6 +47,8 @@ private:
     std::string_view AnswerBlock() { return answerWindow_.Of(quelvar::answerStream); }
     std::string_view OutputBlock() { return outputWindow_.Of(quelvar::outputStream); }
     void Consume(quelvar::InStream& stream, std::size_t count);
+    void ConsumeSame(std::size_t count);
+    void ConsumeLines(quelvar::InStream& stream, std::size_t count, LineFeeds feeds);
 
     bool SkipIdentical();
     void NextPair();
@@ -93,8 +95,8 @@ private:
     static constexpr std::size_t outputPiece = 4 * formSize;
     unsigned char answerForm_[formSize];
     unsigned char outputForm_[formSize + lineChunk];
-    std::uint64_t answerKeeps_[formSize / lineChunk];
-    std::uint64_t outputKeeps_[outputPiece / lineChunk];
+    LineChunk answerChunks_[formSize / lineChunk];
+    LineChunk outputChunks_[outputPiece / lineChunk];
 };
 
 #endif

@@ -18,6 +18,27 @@ LineHead& FlagComparison::HeadOf(const InStream& stream)
     return &stream == &answerStream ? answerLine_ : outputLine_;
 }
 
+// Passes `count` bytes that both streams hold alike, whose line feeds are
+// then found once.
+void FlagComparison::ConsumeSame(std::size_t count)
+{
+    if (!lines_) {
+        answerStream.Consume(count);
+        outputStream.Consume(count);
+        return;
+    }
+    LineFeeds feeds = FindLineFeeds(Bytes(answerStream.Peek()), count);
+    ConsumeLines(answerStream, count, feeds);
+    ConsumeLines(outputStream, count, feeds);
+}
+
+// Passes `count` bytes with the line feeds among them.
+void FlagComparison::ConsumeLines(InStream& stream, std::size_t count, LineFeeds feeds)
+{
+    HeadOf(stream).Pass(stream.Peek().substr(0, count), feeds);
+    stream.Consume(count);
+}
+
 // Passes the whitespace at the stream's head; the line feeds among it.
 std::uint64_t FlagComparison::SkipCountingLineFeeds(InStream& stream)
 {
@@ -61,16 +82,29 @@ bool FlagComparison::PassAgreeingForms()
     std::string_view answer = answerStream.Peek();
     std::string_view output = outputStream.Peek();
     LineForm fromAnswer = WriteLineForm(Bytes(answer), std::min(answer.size(), formSize + 1),
-                                        answerForm_, answerKeeps_, formSize);
-    LineForm fromOutput = WriteLineForm(Bytes(output), std::min(output.size(), outputPiece + 1),
-                                        outputForm_, outputKeeps_, fromAnswer.produced + lineChunk);
+                                        answerForm_, answerChunks_, formSize);
+    LineForm fromOutput =
+        WriteLineForm(Bytes(output), std::min(output.size(), outputPiece + 1), outputForm_,
+                      outputChunks_, fromAnswer.produced + lineChunk);
     std::size_t both = std::min(fromAnswer.produced, fromOutput.produced);
     std::size_t start = LastTokenStart(answerForm_, CommonPrefix(answerForm_, outputForm_, both));
     if (start == 0)
         return false;
     count_ += CountTokenStarts(answerForm_, start, true);
-    Consume(answerStream, TextOffsetOf(answerKeeps_, start));
-    Consume(outputStream, TextOffsetOf(outputKeeps_, start));
+    // The forms hold every line feed, the same ones up to `start`: found
+    // once there, and the last one's place in each text taken from its form.
+    LineFeeds feeds = FindLineFeeds(answerForm_, start);
+    auto inText = [&feeds](const LineChunk* chunks, const LineForm& form) {
+        std::size_t chunkCount = form.used / lineChunk;
+        LineFeeds found{feeds.count, 0};
+        if (feeds.count != 0)
+            found.afterLast = TextOffsetOf(chunks, chunkCount, feeds.afterLast - 1) + 1;
+        return found;
+    };
+    ConsumeLines(answerStream, TextOffsetOf(answerChunks_, fromAnswer.used / lineChunk, start),
+                 inText(answerChunks_, fromAnswer));
+    ConsumeLines(outputStream, TextOffsetOf(outputChunks_, fromOutput.used / lineChunk, start),
+                 inText(outputChunks_, fromOutput));
     return true;
 }
 

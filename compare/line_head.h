@@ -17,8 +17,13 @@ public:
     // line feed among them, a new line starts after the last one.
     void Pass(std::string_view bytes)
     {
-        LineFeeds feeds =
-            FindLineFeeds(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        Pass(bytes,
+             FindLineFeeds(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+    }
+
+    // The same with the line feeds among the bytes found already.
+    void Pass(std::string_view bytes, LineFeeds feeds)
+    {
         if (feeds.count != 0) {
             feedsPassed_ += feeds.count;
             Clear();

@@ -16,6 +16,8 @@
 #include "scan_kernels.h"
 #include "system_whitespace.h"
 
+#include <algorithm>
+
 #if defined(QUELVAR_HAVE_AVX2) || defined(QUELVAR_HAVE_SSSE3)
 #include <immintrin.h>
 #elif defined(QUELVAR_HAVE_SSE2)
@@ -23,18 +25,6 @@
 #endif
 
 namespace {
-
-int BitCount(std::uint64_t bits)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    return __builtin_popcountll(bits);
-#else
-    int count = 0;
-    for (; bits != 0; bits &= bits - 1)
-        ++count;
-    return count;
-#endif
-}
 
 // The index of the highest bit set in `bits`, which is not 0.
 int HighestBit(std::uint64_t bits)
@@ -116,7 +106,7 @@ inline std::size_t EmitBytes(const unsigned char* chunk, std::uint64_t others, s
 #endif
 template <typename Masks, typename Emit>
 QUELVAR_KERNEL_BODY LineForm ChunkLoop(const unsigned char* text, std::size_t size,
-                                       unsigned char* out, std::uint64_t* keeps, std::size_t limit,
+                                       unsigned char* out, LineChunk* chunks, std::size_t limit,
                                        Masks masks, Emit emit)
 {
     RunState state;
@@ -125,7 +115,7 @@ QUELVAR_KERNEL_BODY LineForm ChunkLoop(const unsigned char* text, std::size_t si
         std::uint64_t whitespace, feeds;
         masks(text + i, whitespace, feeds);
         std::uint64_t keep = KeptBytes(whitespace, feeds, IsToken(text[i + lineChunk]), state);
-        *keeps++ = keep;
+        *chunks++ = {keep, j};
         j += emit(text + i, whitespace & ~feeds, keep, out + j);
     }
     return {i, j};
@@ -166,16 +156,10 @@ inline void Sse2Masks(const unsigned char* chunk, std::uint64_t& whitespace, std
 #endif
 
 #if defined(QUELVAR_HAVE_SSSE3)
-// Sixteen bytes of form: spaces for `others`, packed by the eighths kept.
-__attribute__((target("ssse3,popcnt"))) inline std::size_t Pack16(__m128i v, unsigned others,
-                                                                  unsigned keep, unsigned char* out)
+// Sixteen bytes of form, packed by the eighths kept.
+__attribute__((target("ssse3,popcnt"))) inline std::size_t PackKept(__m128i c, unsigned keep,
+                                                                    unsigned char* out)
 {
-    const __m128i bit = _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
-    // The bits of `others` back to bytes: each byte tests its own bit.
-    __m128i spread = _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(others)),
-                                      _mm_set_epi8(1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0));
-    __m128i space = _mm_cmpeq_epi8(_mm_and_si128(spread, bit), bit);
-    __m128i c = _mm_or_si128(_mm_andnot_si128(space, v), _mm_and_si128(space, _mm_set1_epi8(' ')));
     if (keep == 0xFFFFu) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), c);
         return 16;
@@ -193,6 +177,19 @@ __attribute__((target("ssse3,popcnt"))) inline std::size_t Pack16(__m128i v, uns
     std::size_t j = static_cast<std::size_t>(_mm_popcnt_u32(low));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), _mm_unpackhi_epi64(packed, packed));
     return j + static_cast<std::size_t>(_mm_popcnt_u32(high));
+}
+
+// Sixteen bytes of form: spaces for `others`, packed by the eighths kept.
+__attribute__((target("ssse3,popcnt"))) inline std::size_t Pack16(__m128i v, unsigned others,
+                                                                  unsigned keep, unsigned char* out)
+{
+    const __m128i bit = _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
+    // The bits of `others` back to bytes: each byte tests its own bit.
+    __m128i spread = _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(others)),
+                                      _mm_set_epi8(1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+    __m128i space = _mm_cmpeq_epi8(_mm_and_si128(spread, bit), bit);
+    __m128i c = _mm_or_si128(_mm_andnot_si128(space, v), _mm_and_si128(space, _mm_set1_epi8(' ')));
+    return PackKept(c, keep, out);
 }
 
 __attribute__((target("ssse3,popcnt"))) inline std::size_t
@@ -237,34 +234,67 @@ Avx2Masks(const unsigned char* chunk, std::uint64_t& whitespace, std::uint64_t& 
 namespace line_form {
 
 LineForm Portable(const unsigned char* text, std::size_t size, unsigned char* out,
-                  std::uint64_t* keeps, std::size_t limit)
+                  LineChunk* chunks, std::size_t limit)
 {
-    return ChunkLoop(text, size, out, keeps, limit, PortableMasks, EmitBytes);
+    return ChunkLoop(text, size, out, chunks, limit, PortableMasks, EmitBytes);
 }
 
 #if defined(QUELVAR_HAVE_SSE2)
-LineForm Sse2(const unsigned char* text, std::size_t size, unsigned char* out, std::uint64_t* keeps,
+LineForm Sse2(const unsigned char* text, std::size_t size, unsigned char* out, LineChunk* chunks,
               std::size_t limit)
 {
-    return ChunkLoop(text, size, out, keeps, limit, Sse2Masks, EmitBytes);
+    return ChunkLoop(text, size, out, chunks, limit, Sse2Masks, EmitBytes);
 }
 #endif
 
 #if defined(QUELVAR_HAVE_SSSE3)
 __attribute__((target("ssse3,popcnt"))) LineForm Ssse3(const unsigned char* text, std::size_t size,
-                                                       unsigned char* out, std::uint64_t* keeps,
+                                                       unsigned char* out, LineChunk* chunks,
                                                        std::size_t limit)
 {
-    return ChunkLoop(text, size, out, keeps, limit, Sse2Masks, EmitPacked);
+    return ChunkLoop(text, size, out, chunks, limit, Sse2Masks, EmitPacked);
 }
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
+// The chunk loop with the bytes of the form made once, in the registers
+// that classify them, and a chunk kept whole, as the answer's mostly is,
+// stored as it is.
 __attribute__((target("avx2,popcnt"))) LineForm Avx2(const unsigned char* text, std::size_t size,
-                                                     unsigned char* out, std::uint64_t* keeps,
+                                                     unsigned char* out, LineChunk* chunks,
                                                      std::size_t limit)
 {
-    return ChunkLoop(text, size, out, keeps, limit, Avx2Masks, EmitPacked);
+    const __m256i feed = _mm256_set1_epi8('\n'), space = _mm256_set1_epi8(' ');
+    RunState state;
+    std::size_t i = 0, j = 0;
+    for (; i + lineChunk < size && j + lineChunk <= limit; i += lineChunk) {
+        __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
+        __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i + 32));
+        __m256i lowWhitespace = Whitespace32(low), highWhitespace = Whitespace32(high);
+        __m256i lowFeeds = _mm256_cmpeq_epi8(low, feed), highFeeds = _mm256_cmpeq_epi8(high, feed);
+        __m256i lowOthers = _mm256_andnot_si256(lowFeeds, lowWhitespace);
+        __m256i highOthers = _mm256_andnot_si256(highFeeds, highWhitespace);
+        low = _mm256_or_si256(_mm256_andnot_si256(lowOthers, low),
+                              _mm256_and_si256(lowOthers, space));
+        high = _mm256_or_si256(_mm256_andnot_si256(highOthers, high),
+                               _mm256_and_si256(highOthers, space));
+        std::uint64_t whitespace = Bits(lowWhitespace) | Bits(highWhitespace) << 32;
+        std::uint64_t feeds = Bits(lowFeeds) | Bits(highFeeds) << 32;
+        std::uint64_t keep = KeptBytes(whitespace, feeds, IsToken(text[i + lineChunk]), state);
+        *chunks++ = {keep, j};
+        if (keep == ~std::uint64_t{0}) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), low);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j + 32), high);
+            j += lineChunk;
+            continue;
+        }
+        const __m128i quarters[4] = {_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1),
+                                     _mm256_castsi256_si128(high),
+                                     _mm256_extracti128_si256(high, 1)};
+        for (int q = 0; q < 4; ++q)
+            j += PackKept(quarters[q], static_cast<unsigned>(keep >> (16 * q)) & 0xFFFFu, out + j);
+    }
+    return {i, j};
 }
 #endif
 
@@ -284,71 +314,91 @@ LineFeeds Portable(const unsigned char* bytes, std::size_t size)
     return found;
 }
 
-// The tail that no whole vector covers, added to what the vectors found.
-LineFeeds WithTail(LineFeeds found, const unsigned char* bytes, std::size_t done, std::size_t size)
-{
-    LineFeeds tail = Portable(bytes + done, size - done);
-    found.count += tail.count;
-    if (tail.count != 0)
-        found.afterLast = done + tail.afterLast;
-    return found;
-}
-
 #if defined(QUELVAR_HAVE_SSE2)
+// The count and the last one apart: the count in byte counters, which take
+// a vector's line feeds with one subtraction and are summed before any
+// could pass 255; the last one by a walk back from the end, which the line
+// feeds a few bytes apart in most text end at once.
 LineFeeds Sse2(const unsigned char* bytes, std::size_t size)
 {
-    LineFeeds found{0, 0};
+    const __m128i feed = _mm_set1_epi8('\n');
+    __m128i total = _mm_setzero_si128();
     std::size_t i = 0;
-    for (; i + 16 <= size; i += 16) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        auto feeds =
-            static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
-        if (feeds != 0) {
-            found.count += static_cast<std::size_t>(BitCount(feeds));
-            found.afterLast = i + static_cast<std::size_t>(HighestBit(feeds)) + 1;
+    while (i + 16 <= size) {
+        __m128i counters = _mm_setzero_si128();
+        for (std::size_t round = 0; round < 255 && i + 16 <= size; ++round, i += 16) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(v, feed));
         }
+        total = _mm_add_epi64(total, _mm_sad_epu8(counters, _mm_setzero_si128()));
     }
-    return WithTail(found, bytes, i, size);
+    LineFeeds tail = Portable(bytes + i, size - i);
+    std::size_t count =
+        tail.count + static_cast<std::size_t>(_mm_cvtsi128_si64(total)) +
+        static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(total, total)));
+    if (tail.count != 0)
+        return {count, i + tail.afterLast};
+    for (std::size_t end = i; end >= 16 && count != 0; end -= 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + end - 16));
+        auto feeds = static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, feed)));
+        if (feeds != 0)
+            return {count, end - 16 + static_cast<std::size_t>(HighestBit(feeds)) + 1};
+    }
+    return {count, 0};
 }
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
-// Sixty-four bytes a round, whose two masks join in one word.
+// The SSE2 kernel's steps on 64 bytes a round.
 __attribute__((target("avx2,popcnt"))) LineFeeds Avx2(const unsigned char* bytes, std::size_t size)
 {
-    LineFeeds found{0, 0};
     const __m256i feed = _mm256_set1_epi8('\n');
+    __m256i total = _mm256_setzero_si256();
     std::size_t i = 0;
-    for (; i + 64 <= size; i += 64) {
-        __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i));
-        __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i + 32));
-        std::uint64_t feeds =
-            static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, feed))) |
-            static_cast<std::uint64_t>(
-                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, feed))))
-                << 32;
-        if (feeds != 0) {
-            found.count += static_cast<std::size_t>(_mm_popcnt_u64(feeds));
-            found.afterLast = i + static_cast<std::size_t>(HighestBit(feeds)) + 1;
+    // Two counters, each taking one of the two vectors of a round.
+    while (i + 64 <= size) {
+        std::size_t rounds = std::min<std::size_t>(255, (size - i) / 64);
+        __m256i even = _mm256_setzero_si256(), odd = _mm256_setzero_si256();
+        for (const unsigned char* at = bytes + i; at != bytes + i + 64 * rounds; at += 64) {
+            __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+            __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+            even = _mm256_sub_epi8(even, _mm256_cmpeq_epi8(low, feed));
+            odd = _mm256_sub_epi8(odd, _mm256_cmpeq_epi8(high, feed));
         }
+        total = _mm256_add_epi64(total, _mm256_sad_epu8(even, _mm256_setzero_si256()));
+        total = _mm256_add_epi64(total, _mm256_sad_epu8(odd, _mm256_setzero_si256()));
+        i += 64 * rounds;
     }
-    LineFeeds rest = Sse2(bytes + i, size - i);
-    found.count += rest.count;
-    if (rest.count != 0)
-        found.afterLast = i + rest.afterLast;
-    return found;
+    LineFeeds tail = Portable(bytes + i, size - i);
+    __m128i sum = _mm_add_epi64(_mm256_castsi256_si128(total), _mm256_extracti128_si256(total, 1));
+    std::size_t count = tail.count + static_cast<std::size_t>(_mm_cvtsi128_si64(sum)) +
+                        static_cast<std::size_t>(_mm_extract_epi64(sum, 1));
+    if (tail.count != 0)
+        return {count, i + tail.afterLast};
+    for (std::size_t end = i; end >= 32 && count != 0; end -= 32) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + end - 32));
+        auto feeds = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, feed)));
+        if (feeds != 0)
+            return {count, end - 32 + static_cast<std::size_t>(HighestBit(feeds)) + 1};
+    }
+    return {count, 0};
 }
 #endif
 
 }  // namespace line_feeds
 
-std::size_t TextOffsetOf(const std::uint64_t* keeps, std::size_t at)
+std::size_t TextOffsetOf(const LineChunk* chunks, std::size_t count, std::size_t at)
 {
-    std::size_t chunk = 0;
-    for (std::size_t kept; at >= (kept = static_cast<std::size_t>(BitCount(keeps[chunk]))); ++chunk)
-        at -= kept;
-    std::uint64_t bits = keeps[chunk];
-    for (; at > 0; --at)
+    // The last chunk that starts at or before `at`: chunks that keep nothing
+    // start where the next one does.
+    const LineChunk* chunk = std::upper_bound(chunks, chunks + count, at,
+                                              [](std::size_t offset, const LineChunk& c) {
+                                                  return offset < c.formStart;
+                                              }) -
+                             1;
+    std::uint64_t bits = chunk->keep;
+    for (std::size_t k = at - chunk->formStart; k > 0; --k)
         bits &= bits - 1;
-    return chunk * lineChunk + static_cast<std::size_t>(LowestBit(bits));
+    return static_cast<std::size_t>(chunk - chunks) * lineChunk +
+           static_cast<std::size_t>(LowestBit(bits));
 }

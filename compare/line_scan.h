@@ -22,9 +22,13 @@ LineFeeds FindLineFeeds(const unsigned char* bytes, std::size_t size);
 //
 // The text is taken in chunks of lineChunk bytes, each while the byte after
 // it is there too (a run's space is decided by the byte after it) and while
-// `limit` leaves room for a whole chunk's form. For chunk k, keeps[k] has
-// bit i set when byte i of the chunk has a byte in the form.
+// `limit` leaves room for a whole chunk's form.
 constexpr std::size_t lineChunk = 64;
+
+struct LineChunk {
+    std::uint64_t keep;     // bit i set when byte i has a byte in the form
+    std::size_t formStart;  // the offset in the form of the chunk's first byte kept
+};
 
 struct LineForm {
     std::size_t used;      // bytes of the text taken, whole chunks
@@ -32,10 +36,10 @@ struct LineForm {
 };
 
 LineForm WriteLineForm(const unsigned char* text, std::size_t size, unsigned char* out,
-                       std::uint64_t* keeps, std::size_t limit);
+                       LineChunk* chunks, std::size_t limit);
 
-// The offset in the text of byte `at` of a form that WriteLineForm wrote
-// with `keeps`.
-std::size_t TextOffsetOf(const std::uint64_t* keeps, std::size_t at);
+// The offset in the text of byte `at` of a form that WriteLineForm wrote,
+// given its `chunks` and their `count`.
+std::size_t TextOffsetOf(const LineChunk* chunks, std::size_t count, std::size_t at);
 
 #endif

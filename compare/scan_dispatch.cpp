@@ -116,9 +116,9 @@ Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char*
 }
 
 LineForm WriteLineForm(const unsigned char* text, std::size_t size, unsigned char* out,
-                       std::uint64_t* keeps, std::size_t limit)
+                       LineChunk* chunks, std::size_t limit)
 {
-    return ScanTierInUse().lineForm(text, size, out, keeps, limit);
+    return ScanTierInUse().lineForm(text, size, out, chunks, limit);
 }
 
 LineFeeds FindLineFeeds(const unsigned char* bytes, std::size_t size)

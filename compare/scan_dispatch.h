@@ -25,7 +25,7 @@ struct ScanTier {
     Normalized (*normalize)(const unsigned char* text, std::size_t size, unsigned char* out,
                             std::size_t limit, bool afterBlank);
     LineForm (*lineForm)(const unsigned char* text, std::size_t size, unsigned char* out,
-                         std::uint64_t* keeps, std::size_t limit);
+                         LineChunk* chunks, std::size_t limit);
     LineFeeds (*lineFeeds)(const unsigned char* bytes, std::size_t size);
 };
 

@@ -81,17 +81,17 @@ Normalized Avx2(const unsigned char* text, std::size_t size, unsigned char* out,
 // by shuffles from SSSE3 on, and written a byte at a time below.
 namespace line_form {
 LineForm Portable(const unsigned char* text, std::size_t size, unsigned char* out,
-                  std::uint64_t* keeps, std::size_t limit);
+                  LineChunk* chunks, std::size_t limit);
 #if defined(QUELVAR_HAVE_SSE2)
-LineForm Sse2(const unsigned char* text, std::size_t size, unsigned char* out, std::uint64_t* keeps,
+LineForm Sse2(const unsigned char* text, std::size_t size, unsigned char* out, LineChunk* chunks,
               std::size_t limit);
 #endif
 #if defined(QUELVAR_HAVE_SSSE3)
-LineForm Ssse3(const unsigned char* text, std::size_t size, unsigned char* out,
-               std::uint64_t* keeps, std::size_t limit);
+LineForm Ssse3(const unsigned char* text, std::size_t size, unsigned char* out, LineChunk* chunks,
+               std::size_t limit);
 #endif
 #if defined(QUELVAR_HAVE_AVX2)
-LineForm Avx2(const unsigned char* text, std::size_t size, unsigned char* out, std::uint64_t* keeps,
+LineForm Avx2(const unsigned char* text, std::size_t size, unsigned char* out, LineChunk* chunks,
               std::size_t limit);
 #endif
 }  // namespace line_form

@@ -131,16 +131,17 @@ void ExpectFormAsReference(const std::vector<unsigned char>& bytes, std::size_t 
     ReferenceForm expected = WriteReferenceForm(text.data, bytes.size(), limit);
     // Exactly `limit` bytes of form, so that a write past them is caught.
     std::vector<unsigned char> out(limit);
-    std::vector<std::uint64_t> keeps(bytes.size() / lineChunk + 1);
-    LineForm got = WriteLineForm(text.data, bytes.size(), out.data(), keeps.data(), limit);
+    std::vector<LineChunk> chunks(bytes.size() / lineChunk + 1);
+    LineForm got = WriteLineForm(text.data, bytes.size(), out.data(), chunks.data(), limit);
     ASSERT_EQ(got.used, expected.used) << where;
     ASSERT_EQ(got.produced, expected.form.size()) << where;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(out.data()), got.produced), expected.form)
         << where;
     for (std::size_t k = 0; k < expected.keeps.size(); ++k)
-        EXPECT_EQ(keeps[k], expected.keeps[k]) << where << " chunk " << k;
+        EXPECT_EQ(chunks[k].keep, expected.keeps[k]) << where << " chunk " << k;
     for (std::size_t at = 0; at < expected.offsets.size(); ++at)
-        ASSERT_EQ(TextOffsetOf(keeps.data(), at), expected.offsets[at]) << where << " at " << at;
+        ASSERT_EQ(TextOffsetOf(chunks.data(), expected.keeps.size(), at), expected.offsets[at])
+            << where << " at " << at;
 }
 
 // ---- Tests --------------------------------------------------------------------
@@ -209,6 +210,26 @@ TEST(LineFeeds, AgreeWithTheReferenceInEveryTier)
                 // A line feed alone, at the end and at every vector edge.
                 if (feeds == 0 && size > 0)
                     bytes[(size - 1) / (1 + random() % 3)] = '\n';
+                Placed text = Place(bytes, random() % 32);
+                LineFeeds expected = ReferenceLineFeeds(text.data, size);
+                LineFeeds got = FindLineFeeds(text.data, size);
+                EXPECT_EQ(got.count, expected.count) << tier << " size " << size;
+                EXPECT_EQ(got.afterLast, expected.afterLast) << tier << " size " << size;
+            }
+        }
+    });
+}
+
+// The vector kernels count in bytes, summed every 255 vectors: texts of
+// line feeds alone fill each counter to the full before the sum, and the
+// lengths near it stop the count on both sides of a sum.
+TEST(LineFeeds, CountTextsOfLineFeedsAloneInEveryTier)
+{
+    ForEachTier([](const std::string& tier) {
+        std::mt19937 random(37);
+        for (std::size_t size : {4079, 4080, 4081, 8159, 8160, 8161, 8191, 16321, 40000}) {
+            for (unsigned feeds : {8u, 7u}) {
+                std::vector<unsigned char> bytes = RandomText(random, size, 16, feeds);
                 Placed text = Place(bytes, random() % 32);
                 LineFeeds expected = ReferenceLineFeeds(text.data, size);
                 LineFeeds got = FindLineFeeds(text.data, size);
