@@ -62,11 +62,11 @@ namespace {
 // 0 when there is none but at the start.
 std::size_t LastTokenStart(const unsigned char* form, std::size_t end)
 {
-    std::size_t trailing = TrailingTokenLength(form, end);
+    std::size_t trailing = TrailingTokenLength(Separators::SystemWhitespace, form, end);
     if (trailing == 0) {
-        while (end > 0 && IsBlank(form[end - 1]))
+        while (end > 0 && IsSystemWhitespace(form[end - 1]))
             --end;
-        trailing = TrailingTokenLength(form, end);
+        trailing = TrailingTokenLength(Separators::SystemWhitespace, form, end);
     }
     return end - trailing;
 }
@@ -90,7 +90,7 @@ bool FlagComparison::PassAgreeingForms()
     std::size_t start = LastTokenStart(answerForm_, CommonPrefix(answerForm_, outputForm_, both));
     if (start == 0)
         return false;
-    count_ += CountTokenStarts(answerForm_, start, true);
+    count_ += CountTokenStarts(Separators::SystemWhitespace, answerForm_, start, true);
     // The forms hold every line feed, the same ones up to `start`: found
     // once there, and the last one's place in each text taken from its form.
     LineFeeds feeds = FindLineFeeds(answerForm_, start);
