@@ -52,10 +52,10 @@ struct WindowsHeaderCase {
 TEST(OneHeader, CheckerWithWindowsHeaderJudges)
 {
     const WindowsHeaderCase cases[] = {
-        {WINDOWS_H_FIRST, "yes\n", "ok answer file [yes], longer word 3 bytes \r\n", 0},
-        {WINDOWS_H_LAST, "yes\n", "ok answer file [yes], longer word 3 bytes \r\n", 0},
-        {WINDOWS_H_FIRST, "no", "wrong answer answer file [yes], longer word 3 bytes \r\n", 1},
-        {WINDOWS_H_LAST, "yess", "wrong answer answer file [yes], longer word 4 bytes \r\n", 1},
+        {WINDOWS_H_FIRST, "yes\n", "ok answer file [yes], found 3 bytes \r\n", 0},
+        {WINDOWS_H_LAST, "yes\n", "ok answer file [yes], found 3 bytes \r\n", 0},
+        {WINDOWS_H_FIRST, "no", "wrong answer answer file [yes], found 2 bytes \r\n", 1},
+        {WINDOWS_H_LAST, "yess", "wrong answer answer file [yes], found 4 bytes \r\n", 1},
     };
     for (const WindowsHeaderCase& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " on " + c.output);

@@ -1,7 +1,7 @@
 // A checker that includes <windows.h> itself, before the library when built
 // with WINDOWS_H_FIRST and after it otherwise, and uses both: the library
 // under `using namespace quelvar`, the system's calls and macros (CreateFile,
-// max, TRUE) as <windows.h> gives them.
+// TRUE) as <windows.h> gives them.
 #if defined(WINDOWS_H_FIRST)
 #include <windows.h>
 #endif
@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     StartUp(argc, argv, Convention::Quelvar, RefuseExtraArguments);
     std::string expected = answerStream.ReadToken(Blanks, Blanks);
     std::string found = outputStream.ReadToken(Blanks, Blanks);
-    std::string comment = "answer file [" + AnswerBytes(argv[3]) + "], longer word " +
-                          std::to_string(max(expected.size(), found.size())) + " bytes";
+    std::string comment = "answer file [" + AnswerBytes(argv[3]) + "], found " +
+                          std::to_string(lstrlenA(found.c_str())) + " bytes";
     ReportVerdict(found == expected ? Accepted : WrongAnswer, comment);
 }
