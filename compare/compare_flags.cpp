@@ -13,7 +13,6 @@
 #include "block_scan.h"
 #include "byte_classes.h"
 #include "flag_comparison.h"
-#include "token_length.h"
 
 #include <quelvar/quelvar.h>
 
@@ -24,6 +23,8 @@
 using namespace quelvar;
 
 namespace {
+
+constexpr Separators systems = Separators::SystemWhitespace;
 
 // The answer's token as a real number to compare with; none when it is no
 // real number, or one beyond the doubles, which is compared as text: two
@@ -52,8 +53,8 @@ bool FlagComparison::SkipIdentical()
         return false;
     // The bytes alike and their tokens in one pass; the token they end in,
     // if any, is left to the pair, and its start taken back from the count.
-    SameBytes same = CommonPrefixAndStarts(Bytes(answer), Bytes(output), both, true);
-    std::size_t trailing = TrailingTokenLength(Bytes(answer), same.size);
+    SameBytes same = CommonPrefixAndStarts(systems, Bytes(answer), Bytes(output), both, true);
+    std::size_t trailing = TrailingTokenLength(systems, Bytes(answer), same.size);
     std::size_t passed = same.size - trailing;
     // A few bytes alike, as before every pair of numbers that differ in
     // their last digits, are left to the pair: passing them first would
@@ -114,7 +115,7 @@ bool FlagComparison::TextAgrees(std::string_view answer, std::string_view output
     // Within a token there are no blanks, so bytes alike are the same
     // bytes but for the case of letters.
     return flags_.caseSensitive ? CommonPrefix(Bytes(answer), Bytes(output), size) == size
-                                : AlikePrefix(Bytes(answer), Bytes(output), size) == size;
+                                : AlikePrefix(systems, Bytes(answer), Bytes(output), size) == size;
 }
 
 bool FlagComparison::NumbersAgree(std::optional<double> expected, std::optional<double> found) const
@@ -132,8 +133,8 @@ void FlagComparison::CompareTokens()
         return;
     const std::uint64_t answerStart = answerStream.Position();
     const std::uint64_t outputStart = outputStream.Position();
-    std::size_t answerLength = TokenLength(answer);
-    std::size_t outputLength = TokenLength(output);
+    std::size_t answerLength = SystemTokenLength(answer);
+    std::size_t outputLength = SystemTokenLength(output);
     if (answerLength == answer.size() || outputLength == output.size()) {
         CompareInPieces(answerStart, outputStart);
         return;
@@ -172,11 +173,11 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
         // all token, the bytes that both blocks hold alike are passed at
         // once. The test costs the length of the block's last token alone.
         if (textAgrees && !flags_.reals &&
-            TrailingTokenLength(Bytes(answer), answer.size()) == answer.size()) {
+            TrailingTokenLength(systems, Bytes(answer), answer.size()) == answer.size()) {
             std::size_t both = std::min(answer.size(), output.size());
             std::size_t same = flags_.caseSensitive
                                    ? CommonPrefix(Bytes(answer), Bytes(output), both)
-                                   : AlikePrefix(Bytes(answer), Bytes(output), both);
+                                   : AlikePrefix(systems, Bytes(answer), Bytes(output), both);
             if (same > 0) {
                 expectedHead.Add(answer.substr(0, same));
                 foundHead.Add(output.substr(0, same));
@@ -185,8 +186,8 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
                 continue;
             }
         }
-        std::size_t answerLength = TokenLength(answer);
-        std::size_t outputLength = TokenLength(output);
+        std::size_t answerLength = SystemTokenLength(answer);
+        std::size_t outputLength = SystemTokenLength(output);
         if (answerLength == 0 && outputLength == 0)
             break;
         // Where one token has ended, the other is read on alone.

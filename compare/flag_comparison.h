@@ -44,8 +44,8 @@ public:
     }
 
 private:
-    std::string_view AnswerBlock() { return answerWindow_.Of(quelvar::answerStream); }
-    std::string_view OutputBlock() { return outputWindow_.Of(quelvar::outputStream); }
+    std::string_view AnswerBlock() { return quelvar::answerStream.Peek(); }
+    std::string_view OutputBlock() { return quelvar::outputStream.Peek(); }
     void Consume(quelvar::InStream& stream, std::size_t count);
 
     bool SkipIdentical();
@@ -76,7 +76,6 @@ private:
 
     ValidatorFlags flags_;
     const bool lines_;
-    FourBlankWindow answerWindow_, outputWindow_;
     // Under `lines`, the head of the line each stream stands in.
     LineHead answerLine_, outputLine_;
     // The tokens of the answer passed so far, 64 bits as without flags.

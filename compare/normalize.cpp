@@ -40,12 +40,11 @@ constexpr PackTable pack;
 
 }  // namespace
 
-namespace normalize {
-
 #if defined(QUELVAR_HAVE_SSSE3)
-__attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* text,
-                                                         std::size_t size, unsigned char* out,
-                                                         std::size_t limit, bool afterBlank)
+template <Separators separators>
+__attribute__((target("ssse3,popcnt"))) Normalized
+NormalizeKernels<separators>::Ssse3(const unsigned char* text, std::size_t size, unsigned char* out,
+                                    std::size_t limit, bool afterBlank)
 {
     const __m128i space = _mm_set1_epi8(' ');
     const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1);
@@ -56,7 +55,7 @@ __attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* te
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         // Signed compares: bytes of 128 and above are negative, never letters.
         __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(v, beforeA), _mm_cmpgt_epi8(afterZ, v));
-        __m128i blank = BlankMask(v);
+        __m128i blank = BlankMask<separators>(v);
         __m128i c = _mm_sub_epi8(v, _mm_and_si128(lower, caseBit));
         c = _mm_or_si128(_mm_andnot_si128(blank, c), _mm_and_si128(blank, space));
 
@@ -95,9 +94,10 @@ __attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* te
 // The SSSE3 kernel's steps on both lanes at once. The shuffle moves bytes
 // only within a lane, so the four quarters are packed and stored as the
 // SSSE3 kernel's two halves are.
-__attribute__((target("avx2,popcnt"))) Normalized Avx2(const unsigned char* text, std::size_t size,
-                                                       unsigned char* out, std::size_t limit,
-                                                       bool afterBlank)
+template <Separators separators>
+__attribute__((target("avx2,popcnt"))) Normalized
+NormalizeKernels<separators>::Avx2(const unsigned char* text, std::size_t size, unsigned char* out,
+                                   std::size_t limit, bool afterBlank)
 {
     const __m256i space = _mm256_set1_epi8(' ');
     const __m256i beforeA = _mm256_set1_epi8('a' - 1), afterZ = _mm256_set1_epi8('z' + 1);
@@ -111,7 +111,7 @@ __attribute__((target("avx2,popcnt"))) Normalized Avx2(const unsigned char* text
         // Signed compares: bytes of 128 and above are negative, never letters.
         __m256i lower =
             _mm256_and_si256(_mm256_cmpgt_epi8(v, beforeA), _mm256_cmpgt_epi8(afterZ, v));
-        __m256i blank = BlankMask256(v);
+        __m256i blank = BlankMask256<separators>(v);
         __m256i c = _mm256_sub_epi8(v, _mm256_and_si256(lower, caseBit));
         // Not _mm256_blendv_epi8: GCC 12 folds it as a test of char values
         // below zero, which -funsigned-char makes never true.
@@ -150,15 +150,17 @@ __attribute__((target("avx2,popcnt"))) Normalized Avx2(const unsigned char* text
 }
 #endif
 
-Normalized Portable(const unsigned char* text, std::size_t size, unsigned char* out,
-                    std::size_t limit, bool afterBlank)
+template <Separators separators>
+Normalized NormalizeKernels<separators>::Portable(const unsigned char* text, std::size_t size,
+                                                  unsigned char* out, std::size_t limit,
+                                                  bool afterBlank)
 {
     // Every byte is stored; a blank that follows a blank is then overwritten
     // by the next byte. No branch depends on the data.
     std::size_t i = 0, j = 0;
     unsigned previousBlank = afterBlank;
     for (; i < size && j < limit; ++i) {
-        unsigned char c = CanonicalByte(text[i]);
+        unsigned char c = CanonicalByte<separators>(text[i]);
         unsigned blank = c == ' ';
         out[j] = c;
         j += !(blank & previousBlank);
@@ -167,4 +169,5 @@ Normalized Portable(const unsigned char* text, std::size_t size, unsigned char* 
     return {i, j};
 }
 
-}  // namespace normalize
+template struct NormalizeKernels<Separators::FourBlanks>;
+template struct NormalizeKernels<Separators::SystemWhitespace>;

@@ -8,14 +8,14 @@
 
 #include "block_scan.h"
 #include "normalize.h"
+#include "separators.h"
 
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
-struct ScanTier {
-    const char* name;
-    bool (*runsHere)();
+// One tier's kernels for one set of separators.
+struct ScanKernels {
     std::size_t (*alikePrefix)(const unsigned char* a, const unsigned char* b, std::size_t size);
     std::size_t (*trailingTokenLength)(const unsigned char* block, std::size_t size);
     std::size_t (*countTokenStarts)(const unsigned char* block, std::size_t size, bool afterBlank);
@@ -23,6 +23,13 @@ struct ScanTier {
                            bool afterBlank);
     Normalized (*normalize)(const unsigned char* text, std::size_t size, unsigned char* out,
                             std::size_t limit, bool afterBlank);
+};
+
+struct ScanTier {
+    const char* name;
+    bool (*runsHere)();
+    // By Separators.
+    ScanKernels kernels[separatorKinds];
 };
 
 // The tier in use.

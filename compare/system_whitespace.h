@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 inline constexpr quelvar::CharSet systemWhitespace{std::string_view(" \t\n\v\f\r")};
@@ -17,23 +18,33 @@ inline bool IsSystemWhitespace(unsigned char byte)
     return systemWhitespace.Contains(byte);
 }
 
-// The scanning kernels know the four blanks alone. Within the stretch of a
-// block that holds no vertical tab and no form feed the four are all the
-// whitespace there is, so the kernels serve the systems' rules there; the
-// two others are met one at a time at the head of a stream.
-class FourBlankWindow {
-public:
-    // The head of the stream's Peek before its first vertical tab or form
-    // feed; empty when it starts with one, or at the end. Each byte of a
-    // block is searched once however often this is asked.
-    std::string_view Of(const quelvar::InStream& stream);
-
-private:
-    // The block searched, by the offset of its end in the file: a block
-    // read into the same buffer may end at the same address.
-    std::uint64_t blockEnd_ = 0;
-    const char* nextTab_ = nullptr;
-    const char* nextFeed_ = nullptr;
-};
+// The length of the token at the start of `bytes`: up to the first byte of
+// that whitespace, or all of them. Eight bytes at a time where a
+// little-endian word can be loaded, as quelvar::TokenLength goes.
+inline std::size_t SystemTokenLength(std::string_view bytes)
+{
+    const char* p = bytes.data();
+    std::size_t size = bytes.size(), length = 0;
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__BYTE_ORDER__) &&                        \
+    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    for (; length + 8 <= size; length += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + length, sizeof word);
+        // The lowest byte flagged in each test is a byte equal to that one.
+        auto equal = [&](unsigned char blank) {
+            std::uint64_t x = word ^ (ones * blank);
+            return (x - ones) & ~x & highs;
+        };
+        std::uint64_t blanks =
+            equal(' ') | equal('\t') | equal('\n') | equal('\v') | equal('\f') | equal('\r');
+        if (blanks != 0)
+            return length + static_cast<std::size_t>(__builtin_ctzll(blanks) >> 3);
+    }
+#endif
+    while (length < size && !IsSystemWhitespace(static_cast<unsigned char>(p[length])))
+        ++length;
+    return length;
+}
 
 #endif
