@@ -130,7 +130,7 @@ void InStream::ReadIntegers(std::int64_t* values, std::size_t count, std::int64_
         if (!onDemand_ && !pending_ && current_ != EndMarker && way != IntegersWay::OneByOne) {
             const unsigned char* at = next_ - 1;
             const bool first = i == 0;
-            const unsigned char* begin = buffer_.get();
+            const unsigned char* begin = buffer_;
             const std::size_t taken =
                 strict_
                     ? TakeWith<true>(way, at, begin, end_, values + i, count - i, min, max, first)
