@@ -41,11 +41,12 @@ int TrailingZeros(unsigned bits)
 #endif
 
 // Bytes of the tail that no whole vector covers, one at a time.
+template <Separators separators>
 std::size_t CountBytes(const unsigned char* block, std::size_t size, bool afterBlank)
 {
     std::size_t count = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        bool blank = IsBlank(block[i]);
+        bool blank = IsSeparator<separators>(block[i]);
         count += afterBlank && !blank;
         afterBlank = blank;
     }
@@ -73,15 +74,15 @@ std::size_t CommonPrefix(const unsigned char* a, const unsigned char* b, std::si
     return done;
 }
 
-namespace alike_prefix {
-
-std::size_t Portable(const unsigned char* a, const unsigned char* b, std::size_t size)
+template <Separators separators>
+std::size_t AlikePrefixKernels<separators>::Portable(const unsigned char* a, const unsigned char* b,
+                                                     std::size_t size)
 {
     std::size_t i = 0;
     while (i < size) {
         if (size - i >= 8 && std::memcmp(a + i, b + i, 8) == 0)
             i += 8;
-        else if (CanonicalByte(a[i]) == CanonicalByte(b[i]))
+        else if (CanonicalByte<separators>(a[i]) == CanonicalByte<separators>(b[i]))
             ++i;
         else
             break;
@@ -93,7 +94,9 @@ std::size_t Portable(const unsigned char* a, const unsigned char* b, std::size_t
 // differ in the case bit alone and the first is a letter once that bit is
 // set: then both are the same letter.
 #if defined(QUELVAR_HAVE_SSE2)
-std::size_t Sse2(const unsigned char* a, const unsigned char* b, std::size_t size)
+template <Separators separators>
+std::size_t AlikePrefixKernels<separators>::Sse2(const unsigned char* a, const unsigned char* b,
+                                                 std::size_t size)
 {
     const __m128i caseBit = _mm_set1_epi8(0x20);
     const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1);
@@ -108,7 +111,8 @@ std::size_t Sse2(const unsigned char* a, const unsigned char* b, std::size_t siz
             _mm_and_si128(_mm_cmpgt_epi8(lower, beforeA), _mm_cmpgt_epi8(afterZ, lower));
         __m128i match = _mm_or_si128(_mm_cmpeq_epi8(differ, _mm_setzero_si128()),
                                      _mm_and_si128(_mm_cmpeq_epi8(differ, caseBit), letter));
-        match = _mm_or_si128(match, _mm_and_si128(BlankMask(va), BlankMask(vb)));
+        match = _mm_or_si128(match,
+                             _mm_and_si128(BlankMask<separators>(va), BlankMask<separators>(vb)));
         unsigned matches = static_cast<unsigned>(_mm_movemask_epi8(match));
         if (matches != 0xFFFFu)
             return i + static_cast<std::size_t>(TrailingZeros(~matches));
@@ -118,8 +122,10 @@ std::size_t Sse2(const unsigned char* a, const unsigned char* b, std::size_t siz
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
-__attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* a, const unsigned char* b,
-                                                 std::size_t size)
+template <Separators separators>
+__attribute__((target("avx2"))) std::size_t
+AlikePrefixKernels<separators>::Avx2(const unsigned char* a, const unsigned char* b,
+                                     std::size_t size)
 {
     const __m256i caseBit = _mm256_set1_epi8(0x20);
     const __m256i beforeA = _mm256_set1_epi8('a' - 1), afterZ = _mm256_set1_epi8('z' + 1);
@@ -137,7 +143,8 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* a, const u
         __m256i match =
             _mm256_or_si256(_mm256_cmpeq_epi8(differ, _mm256_setzero_si256()),
                             _mm256_and_si256(_mm256_cmpeq_epi8(differ, caseBit), letter));
-        match = _mm256_or_si256(match, _mm256_and_si256(BlankMask256(va), BlankMask256(vb)));
+        match = _mm256_or_si256(
+            match, _mm256_and_si256(BlankMask256<separators>(va), BlankMask256<separators>(vb)));
         auto matches = static_cast<std::uint32_t>(_mm256_movemask_epi8(match));
         if (matches != 0xFFFFFFFFu)
             return i + static_cast<std::size_t>(TrailingZeros(~matches));
@@ -146,25 +153,23 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* a, const u
 }
 #endif
 
-}  // namespace alike_prefix
-
-namespace trailing_token {
-
-std::size_t Portable(const unsigned char* block, std::size_t size)
+template <Separators separators>
+std::size_t TrailingTokenKernels<separators>::Portable(const unsigned char* block, std::size_t size)
 {
     std::size_t start = size;
-    while (start > 0 && !IsBlank(block[start - 1]))
+    while (start > 0 && !IsSeparator<separators>(block[start - 1]))
         --start;
     return size - start;
 }
 
 #if defined(QUELVAR_HAVE_SSE2)
-std::size_t Sse2(const unsigned char* block, std::size_t size)
+template <Separators separators>
+std::size_t TrailingTokenKernels<separators>::Sse2(const unsigned char* block, std::size_t size)
 {
     std::size_t end = size;
     while (end >= 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + end - 16));
-        if (_mm_movemask_epi8(BlankMask(v)) != 0)
+        if (_mm_movemask_epi8(BlankMask<separators>(v)) != 0)
             break;
         end -= 16;
     }
@@ -173,12 +178,14 @@ std::size_t Sse2(const unsigned char* block, std::size_t size)
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
-__attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std::size_t size)
+template <Separators separators>
+__attribute__((target("avx2"))) std::size_t
+TrailingTokenKernels<separators>::Avx2(const unsigned char* block, std::size_t size)
 {
     std::size_t end = size;
     while (end >= 32) {
         __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + end - 32));
-        if (_mm256_movemask_epi8(BlankMask256(v)) != 0)
+        if (_mm256_movemask_epi8(BlankMask256<separators>(v)) != 0)
             break;
         end -= 32;
     }
@@ -186,14 +193,12 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std
 }
 #endif
 
-}  // namespace trailing_token
-
-namespace token_starts {
-
 // Eight bytes at a time in one 64-bit word (SWAR, SIMD within a register):
 // a byte's top bit marks it blank, without carries between bytes, so that
 // the marks of neighbours can be lined up by a shift.
-std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBlank)
+template <Separators separators>
+std::size_t TokenStartKernels<separators>::Portable(const unsigned char* block, std::size_t size,
+                                                    bool afterBlank)
 {
     constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
     constexpr std::uint64_t high = 0x8080808080808080ull;
@@ -218,43 +223,47 @@ std::size_t Portable(const unsigned char* block, std::size_t size, bool afterBla
         for (int k = 7; k >= 0; --k)
             word = (word << 8) | block[i + static_cast<std::size_t>(k)];
         std::uint64_t blanks = 0;
-        for (unsigned char blank : blankBytes)
+        for (unsigned char blank : blankBytes<separators>)
             blanks |= marks(word, everyByte * blank);
         std::uint64_t before = (blanks << 8) | (previous >> 56);
         count += static_cast<std::size_t>(PopCount(~blanks & before & high));
         previous = blanks;
     }
     bool lastBlank = i == 0 ? afterBlank : (previous >> 63) != 0;
-    return count + CountBytes(block + i, size - i, lastBlank);
+    return count + CountBytes<separators>(block + i, size - i, lastBlank);
 }
 
 #if defined(QUELVAR_HAVE_SSE2)
-std::size_t Sse2(const unsigned char* block, std::size_t size, bool afterBlank)
+template <Separators separators>
+std::size_t TokenStartKernels<separators>::Sse2(const unsigned char* block, std::size_t size,
+                                                bool afterBlank)
 {
     std::size_t count = 0;
     std::size_t i = 0;
     unsigned carry = afterBlank ? 1 : 0;
     for (; i + 16 <= size; i += 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i));
-        unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(BlankMask(v)));
+        unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(BlankMask<separators>(v)));
         unsigned before = (blanks << 1) | carry;
         count += static_cast<std::size_t>(PopCount(~blanks & before & 0xFFFFu));
         carry = blanks >> 15;
     }
-    return count + CountBytes(block + i, size - i, i == 0 ? afterBlank : carry != 0);
+    return count + CountBytes<separators>(block + i, size - i, i == 0 ? afterBlank : carry != 0);
 }
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
-__attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std::size_t size,
-                                                 bool afterBlank)
+template <Separators separators>
+__attribute__((target("avx2"))) std::size_t
+TokenStartKernels<separators>::Avx2(const unsigned char* block, std::size_t size, bool afterBlank)
 {
     std::size_t count = 0;
     std::size_t i = 0;
     std::uint64_t carry = afterBlank ? 1 : 0;
     for (; i + 32 <= size; i += 32) {
         __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + i));
-        std::uint64_t blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask256(v)));
+        std::uint64_t blanks =
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask256<separators>(v)));
         std::uint64_t before = (blanks << 1) | carry;
         count += static_cast<std::size_t>(__builtin_popcountll(~blanks & before & 0xFFFFFFFFull));
         carry = blanks >> 31;
@@ -263,28 +272,27 @@ __attribute__((target("avx2"))) std::size_t Avx2(const unsigned char* block, std
 }
 #endif
 
-}  // namespace token_starts
-
-namespace same_bytes {
-
 // A word at a time while the words are equal, then the bytes of the word
 // that differs up to its first difference.
-SameBytes Portable(const unsigned char* a, const unsigned char* b, std::size_t size,
-                   bool afterBlank)
+template <Separators separators>
+SameBytes SameBytesKernels<separators>::Portable(const unsigned char* a, const unsigned char* b,
+                                                 std::size_t size, bool afterBlank)
 {
     std::size_t i = 0, starts = 0;
     for (; i + 8 <= size && std::memcmp(a + i, b + i, 8) == 0; i += 8) {
-        starts += token_starts::Portable(a + i, 8, afterBlank);
-        afterBlank = IsBlank(a[i + 7]);
+        starts += TokenStartKernels<separators>::Portable(a + i, 8, afterBlank);
+        afterBlank = IsSeparator<separators>(a[i + 7]);
     }
     std::size_t tail = i;
     while (tail < size && a[tail] == b[tail])
         ++tail;
-    return {tail, starts + CountBytes(a + i, tail - i, afterBlank)};
+    return {tail, starts + CountBytes<separators>(a + i, tail - i, afterBlank)};
 }
 
 #if defined(QUELVAR_HAVE_SSE2)
-SameBytes Sse2(const unsigned char* a, const unsigned char* b, std::size_t size, bool afterBlank)
+template <Separators separators>
+SameBytes SameBytesKernels<separators>::Sse2(const unsigned char* a, const unsigned char* b,
+                                             std::size_t size, bool afterBlank)
 {
     std::size_t count = 0;
     std::size_t i = 0;
@@ -293,7 +301,7 @@ SameBytes Sse2(const unsigned char* a, const unsigned char* b, std::size_t size,
         __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
         __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
         unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(va, vb)));
-        unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(BlankMask(va)));
+        unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(BlankMask<separators>(va)));
         unsigned starts = ~blanks & ((blanks << 1) | carry) & 0xFFFFu;
         if (equal != 0xFFFFu) {
             // The starts before the first byte that differs.
@@ -311,26 +319,29 @@ SameBytes Sse2(const unsigned char* a, const unsigned char* b, std::size_t size,
 
 #if defined(QUELVAR_HAVE_AVX2)
 // The masks of the bytes alike and of the blanks of a, over 32 bytes.
+template <Separators separators>
 __attribute__((target("avx2"))) inline void Masks256(const unsigned char* a, const unsigned char* b,
                                                      std::uint64_t& equal, std::uint64_t& blanks)
 {
     __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
     __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
     equal = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(va, vb)));
-    blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask256(va)));
+    blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask256<separators>(va)));
 }
 
 // Sixty-four bytes a round, as two vectors whose masks join in one word.
-__attribute__((target("avx2"))) SameBytes Avx2(const unsigned char* a, const unsigned char* b,
-                                               std::size_t size, bool afterBlank)
+template <Separators separators>
+__attribute__((target("avx2"))) SameBytes
+SameBytesKernels<separators>::Avx2(const unsigned char* a, const unsigned char* b, std::size_t size,
+                                   bool afterBlank)
 {
     std::size_t count = 0;
     std::size_t i = 0;
     std::uint64_t carry = afterBlank ? 1 : 0;
     for (; i + 64 <= size; i += 64) {
         std::uint64_t equalLow, blanksLow, equalHigh, blanksHigh;
-        Masks256(a + i, b + i, equalLow, blanksLow);
-        Masks256(a + i + 32, b + i + 32, equalHigh, blanksHigh);
+        Masks256<separators>(a + i, b + i, equalLow, blanksLow);
+        Masks256<separators>(a + i + 32, b + i + 32, equalHigh, blanksHigh);
         std::uint64_t equal = equalLow | equalHigh << 32;
         std::uint64_t blanks = blanksLow | blanksHigh << 32;
         std::uint64_t starts = ~blanks & ((blanks << 1) | carry);
@@ -348,4 +359,11 @@ __attribute__((target("avx2"))) SameBytes Avx2(const unsigned char* a, const uns
 }
 #endif
 
-}  // namespace same_bytes
+template struct AlikePrefixKernels<Separators::FourBlanks>;
+template struct AlikePrefixKernels<Separators::SystemWhitespace>;
+template struct TrailingTokenKernels<Separators::FourBlanks>;
+template struct TrailingTokenKernels<Separators::SystemWhitespace>;
+template struct TokenStartKernels<Separators::FourBlanks>;
+template struct TokenStartKernels<Separators::SystemWhitespace>;
+template struct SameBytesKernels<Separators::FourBlanks>;
+template struct SameBytesKernels<Separators::SystemWhitespace>;

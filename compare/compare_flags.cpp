@@ -13,7 +13,6 @@
 #include "block_scan.h"
 #include "byte_classes.h"
 #include "flag_comparison.h"
-#include "token_length.h"
 
 #include <quelvar/quelvar.h>
 
@@ -25,12 +24,23 @@ using namespace quelvar;
 
 namespace {
 
+constexpr Separators systems = Separators::SystemWhitespace;
+
 // The answer's token as a real number to compare with; none when it is no
 // real number, or one beyond the doubles, which is compared as text: two
 // such tokens are both infinite, however far apart they are.
 std::optional<double> AsReal(std::optional<double> value)
 {
     return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+// The length of the token at the start of a block of a long token: most
+// such blocks are all token, which the vector kernel tells at once.
+std::size_t LongTokenLength(std::string_view block)
+{
+    if (TrailingTokenLength(systems, Bytes(block), block.size()) == block.size())
+        return block.size();
+    return SystemTokenLength(block);
 }
 
 }  // namespace
@@ -52,8 +62,8 @@ bool FlagComparison::SkipIdentical()
         return false;
     // The bytes alike and their tokens in one pass; the token they end in,
     // if any, is left to the pair, and its start taken back from the count.
-    SameBytes same = CommonPrefixAndStarts(Bytes(answer), Bytes(output), both, true);
-    std::size_t trailing = TrailingTokenLength(Bytes(answer), same.size);
+    SameBytes same = CommonPrefixAndStarts(systems, Bytes(answer), Bytes(output), both, true);
+    std::size_t trailing = TrailingTokenLength(systems, Bytes(answer), same.size);
     std::size_t passed = same.size - trailing;
     // A few bytes alike, as before every pair of numbers that differ in
     // their last digits, are left to the pair: passing them first would
@@ -61,8 +71,7 @@ bool FlagComparison::SkipIdentical()
     if (passed < minimumPassed && passed < both)
         return false;
     count_ += same.starts - (trailing > 0);
-    Consume(answerStream, passed);
-    Consume(outputStream, passed);
+    ConsumeSame(passed);
     return true;
 }
 
@@ -114,7 +123,7 @@ bool FlagComparison::TextAgrees(std::string_view answer, std::string_view output
     // Within a token there are no blanks, so bytes alike are the same
     // bytes but for the case of letters.
     return flags_.caseSensitive ? CommonPrefix(Bytes(answer), Bytes(output), size) == size
-                                : AlikePrefix(Bytes(answer), Bytes(output), size) == size;
+                                : AlikePrefix(systems, Bytes(answer), Bytes(output), size) == size;
 }
 
 bool FlagComparison::NumbersAgree(std::optional<double> expected, std::optional<double> found) const
@@ -132,8 +141,8 @@ void FlagComparison::CompareTokens()
         return;
     const std::uint64_t answerStart = answerStream.Position();
     const std::uint64_t outputStart = outputStream.Position();
-    std::size_t answerLength = TokenLength(answer);
-    std::size_t outputLength = TokenLength(output);
+    std::size_t answerLength = SystemTokenLength(answer);
+    std::size_t outputLength = SystemTokenLength(output);
     if (answerLength == answer.size() || outputLength == output.size()) {
         CompareInPieces(answerStart, outputStart);
         return;
@@ -172,11 +181,11 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
         // all token, the bytes that both blocks hold alike are passed at
         // once. The test costs the length of the block's last token alone.
         if (textAgrees && !flags_.reals &&
-            TrailingTokenLength(Bytes(answer), answer.size()) == answer.size()) {
+            TrailingTokenLength(systems, Bytes(answer), answer.size()) == answer.size()) {
             std::size_t both = std::min(answer.size(), output.size());
             std::size_t same = flags_.caseSensitive
                                    ? CommonPrefix(Bytes(answer), Bytes(output), both)
-                                   : AlikePrefix(Bytes(answer), Bytes(output), both);
+                                   : AlikePrefix(systems, Bytes(answer), Bytes(output), both);
             if (same > 0) {
                 expectedHead.Add(answer.substr(0, same));
                 foundHead.Add(output.substr(0, same));
@@ -185,8 +194,8 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
                 continue;
             }
         }
-        std::size_t answerLength = TokenLength(answer);
-        std::size_t outputLength = TokenLength(output);
+        std::size_t answerLength = LongTokenLength(answer);
+        std::size_t outputLength = LongTokenLength(output);
         if (answerLength == 0 && outputLength == 0)
             break;
         // Where one token has ended, the other is read on alone.

@@ -6,12 +6,8 @@
 // the kind of blank, whole blocks are compared at once and only their tokens
 // are counted; elsewhere the canonical forms of both blocks (capital
 // letters, one space for each run of blanks) are compared the same way.
-// Where a stream ends, the plain token loop takes over.
-//
-// Under the testing systems' whitespace the blocks are taken only up to
-// their first vertical tab or form feed, where the four blanks are all the
-// whitespace; such a byte is passed at the head of its stream as the blank
-// it is there.
+// Where a stream ends, the plain token loop takes over. The kernels are
+// the ones built for the separators in force.
 #include "compare_tokens.h"
 
 #include "block_scan.h"
@@ -50,17 +46,14 @@ constexpr std::size_t probeSize = 16;
 class Comparison {
 public:
     explicit Comparison(Separators separators)
-        : systems_(separators == Separators::SystemWhitespace),
-          whitespace_(systems_ ? systemWhitespace : Blanks)
+        : separators_(separators), whitespace_(SeparatorSet(separators))
     {
     }
 
     [[noreturn]] void Run();
 
 private:
-    std::string_view Block(const InStream& stream, FourBlankWindow& window);
     bool TokenEnds(const InStream& stream) const;
-    void PassOtherWhitespace();
     void SkipAlike(std::string_view answer, std::string_view output);
     void MatchTokens(std::string_view answer, std::string_view output);
     void ConsumeAgreedBytes(const unsigned char* bytes, std::size_t size, std::size_t answerUsed,
@@ -71,9 +64,8 @@ private:
     [[noreturn]] void FinishSlowly();
     bool AtEndAfterWhitespace(InStream& stream) const;
 
-    const bool systems_;
+    const Separators separators_;
     const CharSet whitespace_;
-    FourBlankWindow answerWindow_, outputWindow_;
     // 64 bits: an output of a few GiB holds more than 2^31 tokens.
     std::uint64_t count_ = 0;
     // Both streams are inside token pair count_, whose bytes so far agree;
@@ -97,45 +89,21 @@ private:
 void Comparison::Run()
 {
     for (;;) {
-        std::string_view answer = Block(answerStream, answerWindow_);
-        std::string_view output = Block(outputStream, outputWindow_);
-        if (answer.empty() || output.empty()) {
-            if (answerStream.AtEnd() || outputStream.AtEnd())
-                FinishSlowly();
-            PassOtherWhitespace();
-            continue;
-        }
+        std::string_view answer = answerStream.Peek();
+        std::string_view output = outputStream.Peek();
+        if (answer.empty() || output.empty())
+            FinishSlowly();
         std::size_t probe = std::min({answer.size(), output.size(), probeSize});
-        if (AlikePrefix(Bytes(answer), Bytes(output), probe) == probe)
+        if (AlikePrefix(separators_, Bytes(answer), Bytes(output), probe) == probe)
             SkipAlike(answer, output);
         else
             MatchTokens(answer, output);
     }
 }
 
-// The stream's buffered bytes that the kernels may scan.
-std::string_view Comparison::Block(const InStream& stream, FourBlankWindow& window)
-{
-    return systems_ ? window.Of(stream) : stream.Peek();
-}
-
 bool Comparison::TokenEnds(const InStream& stream) const
 {
     return stream.AtEnd() || whitespace_.Contains(stream.Current());
-}
-
-// A stream stands at a vertical tab or a form feed: the pair under way
-// ends there, and both streams go on to their next tokens.
-void Comparison::PassOtherWhitespace()
-{
-    if (inToken_) {
-        if (!(TokenEnds(answerStream) && TokenEnds(outputStream)))
-            ReportMismatch();
-        inToken_ = false;
-        prefix_.Clear();
-    }
-    answerStream.SkipChars(whitespace_);
-    outputStream.SkipChars(whitespace_);
 }
 
 // Consumes the bytes that both blocks hold alike, up to the case of letters
@@ -148,10 +116,12 @@ void Comparison::SkipAlike(std::string_view answer, std::string_view output)
     std::size_t both = std::min(answer.size(), output.size());
     // The same bytes, the usual case, are compared and their tokens counted
     // in one pass.
-    SameBytes same = CommonPrefixAndStarts(bytes, o, both, !inToken_);
-    std::size_t alike = AlikePrefix(bytes + same.size, o + same.size, both - same.size);
-    bool afterBlank = same.size == 0 ? !inToken_ : IsBlank(bytes[same.size - 1]);
-    std::size_t starts = same.starts + CountTokenStarts(bytes + same.size, alike, afterBlank);
+    SameBytes same = CommonPrefixAndStarts(separators_, bytes, o, both, !inToken_);
+    std::size_t alike =
+        AlikePrefix(separators_, bytes + same.size, o + same.size, both - same.size);
+    bool afterBlank = same.size == 0 ? !inToken_ : whitespace_.Contains(bytes[same.size - 1]);
+    std::size_t starts =
+        same.starts + CountTokenStarts(separators_, bytes + same.size, alike, afterBlank);
     std::size_t size = same.size + alike;
     ConsumeAgreedBytes(bytes, size, size, size, starts);
 }
@@ -163,18 +133,19 @@ void Comparison::MatchTokens(std::string_view answer, std::string_view output)
     const unsigned char* a = Bytes(answer);
     const unsigned char* o = Bytes(output);
     bool afterBlank = !inToken_;
-    Normalized fromAnswer = Normalize(a, answer.size(), answerForm_, formSize, afterBlank);
+    Normalized fromAnswer =
+        Normalize(separators_, a, answer.size(), answerForm_, formSize, afterBlank);
     Normalized fromOutput =
-        Normalize(o, output.size(), outputForm_, fromAnswer.produced, afterBlank);
+        Normalize(separators_, o, output.size(), outputForm_, fromAnswer.produced, afterBlank);
     std::size_t size = fromOutput.produced;
     std::size_t same = CommonPrefix(answerForm_, outputForm_, size);
     if (same < size)
         ReportMismatchAt(same, answer, output);
     // The output's block ran out first: take only as much of the answer.
     if (size < fromAnswer.produced)
-        fromAnswer = Normalize(a, answer.size(), answerForm_, size, afterBlank);
+        fromAnswer = Normalize(separators_, a, answer.size(), answerForm_, size, afterBlank);
     ConsumeAgreedBytes(answerForm_, size, fromAnswer.used, fromOutput.used,
-                       CountTokenStarts(answerForm_, size, afterBlank));
+                       CountTokenStarts(separators_, answerForm_, size, afterBlank));
 }
 
 // Moves both streams past `size` bytes that agree, given as the answer's
@@ -189,8 +160,8 @@ void Comparison::ConsumeAgreedBytes(const unsigned char* bytes, std::size_t size
     answerOffset_ += answerUsed;
     // Where no token starts, bytes that end in a token all go on the token
     // under way: a long token costs no second pass.
-    bool onlyToken = starts == 0 && size > 0 && !IsBlank(bytes[size - 1]);
-    std::size_t tokenStart = onlyToken ? 0 : size - TrailingTokenLength(bytes, size);
+    bool onlyToken = starts == 0 && size > 0 && !whitespace_.Contains(bytes[size - 1]);
+    std::size_t tokenStart = onlyToken ? 0 : size - TrailingTokenLength(separators_, bytes, size);
     if (tokenStart < size) {
         if (tokenStart > 0)
             prefix_.Clear();
@@ -213,11 +184,11 @@ void Comparison::ReportMismatchAt(std::size_t at, std::string_view answer, std::
     // The same forms again, cut at `at`, tell how many bytes of each block
     // lie before it; within a token a byte of the form is a byte of the block.
     std::size_t answerUsed =
-        Normalize(Bytes(answer), answer.size(), answerForm_, at, afterBlank).used;
+        Normalize(separators_, Bytes(answer), answer.size(), answerForm_, at, afterBlank).used;
     std::size_t outputUsed =
-        Normalize(Bytes(output), output.size(), outputForm_, at, afterBlank).used;
+        Normalize(separators_, Bytes(output), output.size(), outputForm_, at, afterBlank).used;
     ConsumeAgreedBytes(answerForm_, at, answerUsed, outputUsed,
-                       CountTokenStarts(answerForm_, at, afterBlank));
+                       CountTokenStarts(separators_, answerForm_, at, afterBlank));
     if (!inToken_) {
         // A new pair of tokens starts at `at`, behind blanks that the forms
         // had made one.

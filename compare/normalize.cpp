@@ -5,6 +5,7 @@
 
 #include "blank_mask.h"
 #include "byte_classes.h"
+#include "pack_table.h"
 #include "scan_kernels.h"
 
 #include <cstdint>
@@ -14,38 +15,11 @@
 #include <immintrin.h>
 #endif
 
-namespace {
-
 #if defined(QUELVAR_HAVE_SSSE3)
-// Left-packing by shuffle table: for each mask of eight bytes to keep, the
-// pshufb indices that move them to the front, in order. One table of 256
-// entries serves each half of a vector; 65536 for all sixteen would not fit
-// in the cache. The technique is the one D. Lemire describes in "How quickly
-// can you remove spaces from a string?" (lemire.me, 2017).
-struct PackTable {
-    std::uint64_t shuffle[256] = {};
-    constexpr PackTable()
-    {
-        for (int mask = 0; mask < 256; ++mask) {
-            int k = 0;
-            for (int byte = 0; byte < 8; ++byte)
-                if (mask & (1 << byte))
-                    shuffle[mask] |= static_cast<std::uint64_t>(byte) << (8 * k++);
-        }
-    }
-};
-
-constexpr PackTable pack;
-#endif
-
-}  // namespace
-
-namespace normalize {
-
-#if defined(QUELVAR_HAVE_SSSE3)
-__attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* text,
-                                                         std::size_t size, unsigned char* out,
-                                                         std::size_t limit, bool afterBlank)
+template <Separators separators>
+__attribute__((target("ssse3,popcnt"))) Normalized
+NormalizeKernels<separators>::Ssse3(const unsigned char* text, std::size_t size, unsigned char* out,
+                                    std::size_t limit, bool afterBlank)
 {
     const __m128i space = _mm_set1_epi8(' ');
     const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1);
@@ -56,7 +30,7 @@ __attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* te
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         // Signed compares: bytes of 128 and above are negative, never letters.
         __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(v, beforeA), _mm_cmpgt_epi8(afterZ, v));
-        __m128i blank = BlankMask(v);
+        __m128i blank = BlankMask<separators>(v);
         __m128i c = _mm_sub_epi8(v, _mm_and_si128(lower, caseBit));
         c = _mm_or_si128(_mm_andnot_si128(blank, c), _mm_and_si128(blank, space));
 
@@ -71,8 +45,8 @@ __attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* te
             continue;
         }
         unsigned keepLow = keep & 0xFFu, keepHigh = keep >> 8;
-        __m128i order = _mm_set_epi64x(static_cast<long long>(pack.shuffle[keepHigh]),
-                                       static_cast<long long>(pack.shuffle[keepLow]));
+        __m128i order = _mm_set_epi64x(static_cast<long long>(packTable.shuffle[keepHigh]),
+                                       static_cast<long long>(packTable.shuffle[keepLow]));
         // The table counts from the start of a half; the high half's bytes
         // are 8 to 15 of the vector.
         order = _mm_add_epi8(order, _mm_unpacklo_epi64(_mm_setzero_si128(), highHalf));
@@ -95,9 +69,10 @@ __attribute__((target("ssse3,popcnt"))) Normalized Ssse3(const unsigned char* te
 // The SSSE3 kernel's steps on both lanes at once. The shuffle moves bytes
 // only within a lane, so the four quarters are packed and stored as the
 // SSSE3 kernel's two halves are.
-__attribute__((target("avx2,popcnt"))) Normalized Avx2(const unsigned char* text, std::size_t size,
-                                                       unsigned char* out, std::size_t limit,
-                                                       bool afterBlank)
+template <Separators separators>
+__attribute__((target("avx2,popcnt"))) Normalized
+NormalizeKernels<separators>::Avx2(const unsigned char* text, std::size_t size, unsigned char* out,
+                                   std::size_t limit, bool afterBlank)
 {
     const __m256i space = _mm256_set1_epi8(' ');
     const __m256i beforeA = _mm256_set1_epi8('a' - 1), afterZ = _mm256_set1_epi8('z' + 1);
@@ -111,7 +86,7 @@ __attribute__((target("avx2,popcnt"))) Normalized Avx2(const unsigned char* text
         // Signed compares: bytes of 128 and above are negative, never letters.
         __m256i lower =
             _mm256_and_si256(_mm256_cmpgt_epi8(v, beforeA), _mm256_cmpgt_epi8(afterZ, v));
-        __m256i blank = BlankMask256(v);
+        __m256i blank = BlankMask256<separators>(v);
         __m256i c = _mm256_sub_epi8(v, _mm256_and_si256(lower, caseBit));
         // Not _mm256_blendv_epi8: GCC 12 folds it as a test of char values
         // below zero, which -funsigned-char makes never true.
@@ -129,10 +104,10 @@ __attribute__((target("avx2,popcnt"))) Normalized Avx2(const unsigned char* text
         unsigned quarter[4];
         for (int q = 0; q < 4; ++q)
             quarter[q] = (keep >> (8 * q)) & 0xFFu;
-        __m256i order = _mm256_set_epi64x(static_cast<long long>(pack.shuffle[quarter[3]]),
-                                          static_cast<long long>(pack.shuffle[quarter[2]]),
-                                          static_cast<long long>(pack.shuffle[quarter[1]]),
-                                          static_cast<long long>(pack.shuffle[quarter[0]]));
+        __m256i order = _mm256_set_epi64x(static_cast<long long>(packTable.shuffle[quarter[3]]),
+                                          static_cast<long long>(packTable.shuffle[quarter[2]]),
+                                          static_cast<long long>(packTable.shuffle[quarter[1]]),
+                                          static_cast<long long>(packTable.shuffle[quarter[0]]));
         __m256i packed = _mm256_shuffle_epi8(c, _mm256_add_epi8(order, quarterStart));
         __m128i low = _mm256_castsi256_si128(packed), high = _mm256_extracti128_si256(packed, 1);
         // Each quarter is stored whole, eight bytes, and the next one written
@@ -150,15 +125,17 @@ __attribute__((target("avx2,popcnt"))) Normalized Avx2(const unsigned char* text
 }
 #endif
 
-Normalized Portable(const unsigned char* text, std::size_t size, unsigned char* out,
-                    std::size_t limit, bool afterBlank)
+template <Separators separators>
+Normalized NormalizeKernels<separators>::Portable(const unsigned char* text, std::size_t size,
+                                                  unsigned char* out, std::size_t limit,
+                                                  bool afterBlank)
 {
     // Every byte is stored; a blank that follows a blank is then overwritten
     // by the next byte. No branch depends on the data.
     std::size_t i = 0, j = 0;
     unsigned previousBlank = afterBlank;
     for (; i < size && j < limit; ++i) {
-        unsigned char c = CanonicalByte(text[i]);
+        unsigned char c = CanonicalByte<separators>(text[i]);
         unsigned blank = c == ' ';
         out[j] = c;
         j += !(blank & previousBlank);
@@ -167,4 +144,5 @@ Normalized Portable(const unsigned char* text, std::size_t size, unsigned char* 
     return {i, j};
 }
 
-}  // namespace normalize
+template struct NormalizeKernels<Separators::FourBlanks>;
+template struct NormalizeKernels<Separators::SystemWhitespace>;

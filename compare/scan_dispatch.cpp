@@ -24,22 +24,61 @@ bool HasAvx2()
 }
 #endif
 
-// Narrowest first. SSE2 has no byte shuffle, so its tier writes the
-// canonical form with the portable kernel; SSSE3 adds that alone.
-const ScanTier tiers[] = {
-    {"portable", Always, alike_prefix::Portable, trailing_token::Portable, token_starts::Portable,
-     same_bytes::Portable, normalize::Portable},
+// Each tier's kernels for both sets of separators.
+template <template <Separators> class Kernels>
+constexpr ScanTier Tier(const char* name, bool (*runsHere)(), LineKernels lines)
+{
+    return {
+        name,
+        runsHere,
+        {Kernels<Separators::FourBlanks>::kernels, Kernels<Separators::SystemWhitespace>::kernels},
+        lines};
+}
+
+template <Separators s> struct Portable {
+    static constexpr ScanKernels kernels{
+        AlikePrefixKernels<s>::Portable, TrailingTokenKernels<s>::Portable,
+        TokenStartKernels<s>::Portable, SameBytesKernels<s>::Portable,
+        NormalizeKernels<s>::Portable};
+};
+
+// SSE2 has no byte shuffle, so its tier writes the canonical form with the
+// portable kernel; SSSE3 adds that alone.
 #if defined(QUELVAR_HAVE_SSE2)
-    {"sse2", Always, alike_prefix::Sse2, trailing_token::Sse2, token_starts::Sse2, same_bytes::Sse2,
-     normalize::Portable},
+template <Separators s> struct Sse2 {
+    static constexpr ScanKernels kernels{AlikePrefixKernels<s>::Sse2, TrailingTokenKernels<s>::Sse2,
+                                         TokenStartKernels<s>::Sse2, SameBytesKernels<s>::Sse2,
+                                         NormalizeKernels<s>::Portable};
+};
+#endif
+
+#if defined(QUELVAR_HAVE_SSSE3)
+template <Separators s> struct Ssse3 {
+    static constexpr ScanKernels kernels{AlikePrefixKernels<s>::Sse2, TrailingTokenKernels<s>::Sse2,
+                                         TokenStartKernels<s>::Sse2, SameBytesKernels<s>::Sse2,
+                                         NormalizeKernels<s>::Ssse3};
+};
+#endif
+
+#if defined(QUELVAR_HAVE_AVX2)
+template <Separators s> struct Avx2 {
+    static constexpr ScanKernels kernels{AlikePrefixKernels<s>::Avx2, TrailingTokenKernels<s>::Avx2,
+                                         TokenStartKernels<s>::Avx2, SameBytesKernels<s>::Avx2,
+                                         NormalizeKernels<s>::Avx2};
+};
+#endif
+
+// Narrowest first.
+const ScanTier tiers[] = {
+    Tier<Portable>("portable", Always, {line_form::Portable, line_feeds::Portable}),
+#if defined(QUELVAR_HAVE_SSE2)
+    Tier<Sse2>("sse2", Always, {line_form::Sse2, line_feeds::Sse2}),
 #endif
 #if defined(QUELVAR_HAVE_SSSE3)
-    {"ssse3", HasSsse3, alike_prefix::Sse2, trailing_token::Sse2, token_starts::Sse2,
-     same_bytes::Sse2, normalize::Ssse3},
+    Tier<Ssse3>("ssse3", HasSsse3, {line_form::Ssse3, line_feeds::Sse2}),
 #endif
 #if defined(QUELVAR_HAVE_AVX2)
-    {"avx2", HasAvx2, alike_prefix::Avx2, trailing_token::Avx2, token_starts::Avx2,
-     same_bytes::Avx2, normalize::Avx2},
+    Tier<Avx2>("avx2", HasAvx2, {line_form::Avx2, line_feeds::Avx2}),
 #endif
 };
 
@@ -88,29 +127,51 @@ bool UseScanTier(std::string_view name)
     return false;
 }
 
-std::size_t AlikePrefix(const unsigned char* a, const unsigned char* b, std::size_t size)
+namespace {
+
+const ScanKernels& KernelsInUse(Separators separators)
 {
-    return ScanTierInUse().alikePrefix(a, b, size);
+    return ScanTierInUse().kernels[static_cast<int>(separators)];
 }
 
-std::size_t TrailingTokenLength(const unsigned char* block, std::size_t size)
+}  // namespace
+
+std::size_t AlikePrefix(Separators separators, const unsigned char* a, const unsigned char* b,
+                        std::size_t size)
 {
-    return ScanTierInUse().trailingTokenLength(block, size);
+    return KernelsInUse(separators).alikePrefix(a, b, size);
 }
 
-std::size_t CountTokenStarts(const unsigned char* block, std::size_t size, bool afterBlank)
+std::size_t TrailingTokenLength(Separators separators, const unsigned char* block, std::size_t size)
 {
-    return ScanTierInUse().countTokenStarts(block, size, afterBlank);
+    return KernelsInUse(separators).trailingTokenLength(block, size);
 }
 
-SameBytes CommonPrefixAndStarts(const unsigned char* a, const unsigned char* b, std::size_t size,
-                                bool afterBlank)
+std::size_t CountTokenStarts(Separators separators, const unsigned char* block, std::size_t size,
+                             bool afterBlank)
 {
-    return ScanTierInUse().sameBytes(a, b, size, afterBlank);
+    return KernelsInUse(separators).countTokenStarts(block, size, afterBlank);
 }
 
-Normalized Normalize(const unsigned char* text, std::size_t size, unsigned char* out,
-                     std::size_t limit, bool afterBlank)
+SameBytes CommonPrefixAndStarts(Separators separators, const unsigned char* a,
+                                const unsigned char* b, std::size_t size, bool afterBlank)
 {
-    return ScanTierInUse().normalize(text, size, out, limit, afterBlank);
+    return KernelsInUse(separators).sameBytes(a, b, size, afterBlank);
+}
+
+Normalized Normalize(Separators separators, const unsigned char* text, std::size_t size,
+                     unsigned char* out, std::size_t limit, bool afterBlank)
+{
+    return KernelsInUse(separators).normalize(text, size, out, limit, afterBlank);
+}
+
+LineForm WriteLineForm(const unsigned char* text, std::size_t size, unsigned char* out,
+                       LineChunk* chunks, std::size_t limit)
+{
+    return ScanTierInUse().lines.lineForm(text, size, out, chunks, limit);
+}
+
+LineFeeds FindLineFeeds(const unsigned char* bytes, std::size_t size)
+{
+    return ScanTierInUse().lines.lineFeeds(bytes, size);
 }

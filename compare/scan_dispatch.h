@@ -7,15 +7,16 @@
 #define QUELVAR_COMPARE_SCAN_DISPATCH_H
 
 #include "block_scan.h"
+#include "line_scan.h"
 #include "normalize.h"
+#include "separators.h"
 
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
-struct ScanTier {
-    const char* name;
-    bool (*runsHere)();
+// One tier's kernels for one set of separators.
+struct ScanKernels {
     std::size_t (*alikePrefix)(const unsigned char* a, const unsigned char* b, std::size_t size);
     std::size_t (*trailingTokenLength)(const unsigned char* block, std::size_t size);
     std::size_t (*countTokenStarts)(const unsigned char* block, std::size_t size, bool afterBlank);
@@ -23,6 +24,22 @@ struct ScanTier {
                            bool afterBlank);
     Normalized (*normalize)(const unsigned char* text, std::size_t size, unsigned char* out,
                             std::size_t limit, bool afterBlank);
+};
+
+// One tier's kernels of compare-cms's lines, which know the systems'
+// whitespace alone.
+struct LineKernels {
+    LineForm (*lineForm)(const unsigned char* text, std::size_t size, unsigned char* out,
+                         LineChunk* chunks, std::size_t limit);
+    LineFeeds (*lineFeeds)(const unsigned char* bytes, std::size_t size);
+};
+
+struct ScanTier {
+    const char* name;
+    bool (*runsHere)();
+    // By Separators.
+    ScanKernels kernels[separatorKinds];
+    LineKernels lines;
 };
 
 // The tier in use.

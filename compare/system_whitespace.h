@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 inline constexpr quelvar::CharSet systemWhitespace{std::string_view(" \t\n\v\f\r")};
@@ -17,23 +18,37 @@ inline bool IsSystemWhitespace(unsigned char byte)
     return systemWhitespace.Contains(byte);
 }
 
-// The scanning kernels know the four blanks alone. Within the stretch of a
-// block that holds no vertical tab and no form feed the four are all the
-// whitespace there is, so the kernels serve the systems' rules there; the
-// two others are met one at a time at the head of a stream.
-class FourBlankWindow {
-public:
-    // The head of the stream's Peek before its first vertical tab or form
-    // feed; empty when it starts with one, or at the end. Each byte of a
-    // block is searched once however often this is asked.
-    std::string_view Of(const quelvar::InStream& stream);
-
-private:
-    // The block searched, by the offset of its end in the file: a block
-    // read into the same buffer may end at the same address.
-    std::uint64_t blockEnd_ = 0;
-    const char* nextTab_ = nullptr;
-    const char* nextFeed_ = nullptr;
-};
+// The length of the token at the start of `bytes`: up to the first byte of
+// that whitespace, or all of them. Eight bytes at a time where a
+// little-endian word can be loaded.
+inline std::size_t SystemTokenLength(std::string_view bytes)
+{
+    const char* p = bytes.data();
+    std::size_t size = bytes.size(), length = 0;
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__BYTE_ORDER__) &&                        \
+    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    constexpr std::uint64_t low7 = ones * 0x7F;
+    for (; length + 8 <= size; length += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + length, sizeof word);
+        // Each byte's low seven bits plus a constant below 0x80 set the top
+        // bit of the byte exactly when they exceed 0x7F minus the constant,
+        // and never carry into the next byte: so are the tab to the
+        // carriage return (9 to 13) and the space told in every byte at
+        // once. Bytes of 128 and above are none.
+        std::uint64_t low = word & low7;
+        std::uint64_t aboveBackspace = low + ones * (0x7F - '\b');
+        std::uint64_t aboveReturn = low + ones * (0x7F - '\r');
+        std::uint64_t otherThanSpace = (low ^ (ones * ' ')) + low7;
+        std::uint64_t blanks = ((aboveBackspace & ~aboveReturn) | ~otherThanSpace) & ~word & highs;
+        if (blanks != 0)
+            return length + static_cast<std::size_t>(__builtin_ctzll(blanks) >> 3);
+    }
+#endif
+    while (length < size && !IsSystemWhitespace(static_cast<unsigned char>(p[length])))
+        ++length;
+    return length;
+}
 
 #endif

@@ -1,11 +1,13 @@
 // The fast scanning kernels against plain byte-at-a-time references, on
-// random blocks of awkward bytes, at every length and alignment. Each block
+// random blocks of awkward bytes, at every length and alignment, for both
+// sets of blanks: our four, and the testing systems' six. Each block
 // ends where its allocation ends, so that a sanitizer build catches a kernel
 // that reads or writes one byte too far.
 #include "blank_mask.h"
 #include "block_scan.h"
 #include "normalize.h"
 #include "scan_dispatch.h"
+#include "system_whitespace.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -16,9 +18,27 @@ namespace {
 
 // ---- References: loops to check by eye -----------------------------------
 
+// A set of blanks, by its list of bytes.
+struct BlankRule {
+    Separators separators;
+    std::string name;
+    std::vector<unsigned char> blanks;
+};
+
+const BlankRule blankRules[] = {
+    {Separators::FourBlanks, "four blanks", {' ', '\n', '\r', '\t'}},
+    {Separators::SystemWhitespace, "system whitespace", {' ', '\n', '\r', '\t', '\v', '\f'}},
+};
+
+// The rule the references follow, set with the tier by ForEachTierAndRule.
+const BlankRule* rule = &blankRules[0];
+
 bool ReferenceIsBlank(unsigned char byte)
 {
-    return byte == '\t' || byte == '\n' || byte == '\r' || byte == ' ';
+    for (unsigned char blank : rule->blanks)
+        if (byte == blank)
+            return true;
+    return false;
 }
 
 std::size_t ReferenceTokenStarts(const unsigned char* block, std::size_t size, bool afterBlank)
@@ -87,13 +107,18 @@ Normalized ReferenceNormalize(const unsigned char* text, std::size_t size, unsig
 // ---- The tiers under test ------------------------------------------------
 
 // Runs `check` once with each tier of kernels that this processor runs in
-// use, given its name, then puts the best tier back.
-template <typename Check> void ForEachTier(Check check)
+// use and each set of blanks as `rule`, given their names and the set's
+// Separators, then puts the best tier back.
+template <typename Check> void ForEachTierAndRule(Check check)
 {
     for (std::string_view tier : ScanTiersHere()) {
         ASSERT_TRUE(UseScanTier(tier)) << tier;
-        check(std::string(tier));
+        for (const BlankRule& each : blankRules) {
+            rule = &each;
+            check(std::string(tier) + " " + each.name, each.separators);
+        }
     }
+    rule = &blankRules[0];
     UseScanTier("");
 }
 
@@ -109,20 +134,37 @@ bool TierRunsHere(std::string_view name)
 
 // ---- Random blocks ---------------------------------------------------------
 
-// Blanks, and bytes next to them in value (8, 11, 14, 31, 33), letters and
-// their neighbours (96, 123, '@', '['), bytes 0, 26, 127 and above 127.
-const unsigned char tokenBytes[] = {'a', 'z', 'A', 'Z', 'q', '0', 8,   11,  14,  31,  33,  96, 123,
-                                    0,   26,  127, 128, 160, 192, 224, 255, '`', '{', '@', '['};
-const unsigned char blankBytesOfTest[] = {' ', '\n', '\r', '\t'};
+// Blanks, and bytes next to them in value (8, 11, 12, 14, 31, 33), letters
+// and their neighbours (96, 123, '@', '['), bytes 0, 26, 127 and above 127.
+// The vertical tab and the form feed are blanks of one rule alone.
+const unsigned char awkwardBytes[] = {'a', 'z', 'A', 'Z', 'q', '0', 8,   11,  12,
+                                      14,  31,  33,  96,  123, 0,   26,  127, 128,
+                                      160, 192, 224, 255, '`', '{', '@', '['};
+
+// The awkward bytes that are no blanks under the rule in force.
+std::vector<unsigned char> TokenBytes()
+{
+    std::vector<unsigned char> bytes;
+    for (unsigned char byte : awkwardBytes)
+        if (!ReferenceIsBlank(byte))
+            bytes.push_back(byte);
+    return bytes;
+}
+
+unsigned char RandomBlank(std::mt19937& random)
+{
+    return rule->blanks[random() % rule->blanks.size()];
+}
 
 // A block in which about `blankIn16` of every sixteen bytes are blanks:
 // from none, one long token, to all, one long run of blanks.
 std::vector<unsigned char> RandomBytes(std::mt19937& random, std::size_t size, unsigned blankIn16)
 {
+    const std::vector<unsigned char> tokenBytes = TokenBytes();
     std::vector<unsigned char> bytes(size);
     for (unsigned char& byte : bytes)
-        byte = random() % 16 < blankIn16 ? blankBytesOfTest[random() % sizeof blankBytesOfTest]
-                                         : tokenBytes[random() % sizeof tokenBytes];
+        byte = random() % 16 < blankIn16 ? RandomBlank(random)
+                                         : tokenBytes[random() % tokenBytes.size()];
     return bytes;
 }
 
@@ -151,36 +193,48 @@ std::string Text(const unsigned char* bytes, std::size_t size)
 
 // ---- Tests -----------------------------------------------------------------
 
-TEST(BlockScan, BlankBytesAreTheFourBlanks)
+template <Separators separators> void CheckBlankBytes()
 {
     for (int byte = 0; byte < 256; ++byte) {
         unsigned char b = static_cast<unsigned char>(byte);
         bool listed = false;
-        for (unsigned char blank : blankBytes)
+        for (unsigned char blank : blankBytes<separators>)
             listed = listed || blank == b;
-        EXPECT_EQ(listed, ReferenceIsBlank(b)) << byte;
-        EXPECT_EQ(IsBlank(b), ReferenceIsBlank(b)) << byte;
+        EXPECT_EQ(listed, ReferenceIsBlank(b)) << rule->name << " " << byte;
+        EXPECT_EQ(IsSeparator<separators>(b), ReferenceIsBlank(b)) << rule->name << " " << byte;
+        EXPECT_EQ(SeparatorSet(separators).Contains(b), ReferenceIsBlank(b))
+            << rule->name << " " << byte;
     }
 }
 
+TEST(BlockScan, BlankBytesAreEachRulesBlanks)
+{
+    rule = &blankRules[0];
+    CheckBlankBytes<Separators::FourBlanks>();
+    rule = &blankRules[1];
+    CheckBlankBytes<Separators::SystemWhitespace>();
+    rule = &blankRules[0];
+}
+
 #if defined(QUELVAR_HAVE_SSE2)
-unsigned BlankBits(const unsigned char* bytes)
+template <Separators separators> unsigned BlankBits(const unsigned char* bytes)
 {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    return static_cast<unsigned>(_mm_movemask_epi8(BlankMask(v)));
+    return static_cast<unsigned>(_mm_movemask_epi8(BlankMask<separators>(v)));
 }
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
+template <Separators separators>
 __attribute__((target("avx2"))) unsigned BlankBits256(const unsigned char* bytes)
 {
     __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
-    return static_cast<unsigned>(_mm256_movemask_epi8(BlankMask256(v)));
+    return static_cast<unsigned>(_mm256_movemask_epi8(BlankMask256<separators>(v)));
 }
 #endif
 
 // Every byte value, sixteen or 32 at a time, against the list of blanks.
-TEST(BlockScan, BlankMasksMarkTheBlanksAlone)
+template <Separators separators> void CheckBlankMasks()
 {
     unsigned char all[256];
     for (int byte = 0; byte < 256; ++byte)
@@ -193,20 +247,31 @@ TEST(BlockScan, BlankMasksMarkTheBlanksAlone)
     };
 #if defined(QUELVAR_HAVE_SSE2)
     for (int first = 0; first < 256; first += 16)
-        EXPECT_EQ(BlankBits(all + first), expected(first, 16)) << first;
+        EXPECT_EQ(BlankBits<separators>(all + first), expected(first, 16))
+            << rule->name << " " << first;
 #endif
 #if defined(QUELVAR_HAVE_AVX2)
     if (TierRunsHere("avx2")) {
         for (int first = 0; first < 256; first += 32)
-            EXPECT_EQ(BlankBits256(all + first), expected(first, 32)) << first;
+            EXPECT_EQ(BlankBits256<separators>(all + first), expected(first, 32))
+                << rule->name << " " << first;
     }
 #endif
     (void)expected;
 }
 
+TEST(BlockScan, BlankMasksMarkTheBlanksAlone)
+{
+    rule = &blankRules[0];
+    CheckBlankMasks<Separators::FourBlanks>();
+    rule = &blankRules[1];
+    CheckBlankMasks<Separators::SystemWhitespace>();
+    rule = &blankRules[0];
+}
+
 TEST(BlockScan, CountTokenStartsAgreesWithTheReferenceInEveryTier)
 {
-    ForEachTier([](const std::string& tier) {
+    ForEachTierAndRule([](const std::string& tier, Separators separators) {
         std::mt19937 random(7);
         for (std::size_t size = 0; size < 200; ++size) {
             for (unsigned density : blankDensities) {
@@ -214,7 +279,7 @@ TEST(BlockScan, CountTokenStartsAgreesWithTheReferenceInEveryTier)
                 for (std::size_t offset = 0; offset < 32; offset += 1 + random() % 7) {
                     Placed block = Place(bytes, offset);
                     for (bool afterBlank : {false, true})
-                        EXPECT_EQ(CountTokenStarts(block.data, size, afterBlank),
+                        EXPECT_EQ(CountTokenStarts(separators, block.data, size, afterBlank),
                                   ReferenceTokenStarts(block.data, size, afterBlank))
                             << tier << " size " << size << " offset " << offset << " after "
                             << afterBlank;
@@ -228,12 +293,12 @@ TEST(BlockScan, CountTokenStartsAgreesWithTheReferenceInEveryTier)
 // whole vectors and hand over to the next at every point.
 TEST(BlockScan, TrailingTokenLengthAgreesWithTheReferenceInEveryTier)
 {
-    ForEachTier([](const std::string& tier) {
+    ForEachTierAndRule([](const std::string& tier, Separators separators) {
         std::mt19937 random(11);
         for (std::size_t size = 0; size < 300; ++size) {
             for (unsigned density : blankDensities) {
                 Placed block = Place(RandomBytes(random, size, density), random() % 16);
-                EXPECT_EQ(TrailingTokenLength(block.data, size),
+                EXPECT_EQ(TrailingTokenLength(separators, block.data, size),
                           ReferenceTrailingTokenLength(block.data, size))
                     << tier << " size " << size << " density " << density;
             }
@@ -241,13 +306,51 @@ TEST(BlockScan, TrailingTokenLengthAgreesWithTheReferenceInEveryTier)
             std::vector<unsigned char> bytes = RandomBytes(random, size, 0);
             for (std::size_t blank = 0; blank < size; ++blank) {
                 std::vector<unsigned char> one = bytes;
-                one[blank] = blankBytesOfTest[random() % sizeof blankBytesOfTest];
+                one[blank] = RandomBlank(random);
                 Placed block = Place(one, random() % 16);
-                EXPECT_EQ(TrailingTokenLength(block.data, size), size - 1 - blank)
+                EXPECT_EQ(TrailingTokenLength(separators, block.data, size), size - 1 - blank)
                     << tier << " size " << size << " blank at " << blank;
             }
         }
     });
+}
+
+// Every byte value at every place of the first words, then random blocks:
+// the word-at-a-time test must tell each byte by itself, whatever its
+// neighbours, as the reference does.
+TEST(BlockScan, SystemTokenLengthAgreesWithTheReference)
+{
+    rule = &blankRules[static_cast<int>(Separators::SystemWhitespace)];
+    auto reference = [](const unsigned char* bytes, std::size_t size) {
+        std::size_t length = 0;
+        while (length < size && !ReferenceIsBlank(bytes[length]))
+            ++length;
+        return length;
+    };
+    auto length = [](const unsigned char* bytes, std::size_t size) {
+        return SystemTokenLength(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    };
+    for (int byte = 0; byte < 256; ++byte) {
+        for (std::size_t at = 0; at < 24; ++at) {
+            // Neighbours next to the blanks in value on both sides.
+            for (unsigned char neighbour : {'x', '\b', '\x0E', '\x1F', '!', '\x89', '\xA0'}) {
+                std::vector<unsigned char> bytes(at + 9, neighbour);
+                bytes[at] = static_cast<unsigned char>(byte);
+                Placed block = Place(bytes, at % 8);
+                EXPECT_EQ(length(block.data, bytes.size()), reference(block.data, bytes.size()))
+                    << "byte " << byte << " at " << at << " among " << int(neighbour);
+            }
+        }
+    }
+    std::mt19937 random(29);
+    for (std::size_t size = 0; size < 200; ++size) {
+        for (unsigned density : blankDensities) {
+            Placed block = Place(RandomBytes(random, size, density), random() % 16);
+            EXPECT_EQ(length(block.data, size), reference(block.data, size))
+                << "size " << size << " density " << density;
+        }
+    }
+    rule = &blankRules[0];
 }
 
 // Sizes and first differences on both sides of the page and the cache line
@@ -282,7 +385,7 @@ TEST(BlockScan, CommonPrefixAgreesWithTheReference)
 // their end, at every alignment.
 TEST(BlockScan, CommonPrefixAndStartsAgreesWithTheReferencesInEveryTier)
 {
-    ForEachTier([](const std::string& tier) {
+    ForEachTierAndRule([](const std::string& tier, Separators separators) {
         std::mt19937 random(23);
         for (std::size_t size = 0; size < 200; size += 1 + random() % 3) {
             for (unsigned density : blankDensities) {
@@ -299,7 +402,8 @@ TEST(BlockScan, CommonPrefixAndStartsAgreesWithTheReferencesInEveryTier)
                     Placed a = Place(bytes, random() % 16);
                     Placed b = Place(other, random() % 16);
                     for (bool afterBlank : {false, true}) {
-                        SameBytes same = CommonPrefixAndStarts(a.data, b.data, size, afterBlank);
+                        SameBytes same =
+                            CommonPrefixAndStarts(separators, a.data, b.data, size, afterBlank);
                         std::size_t expected = ReferenceCommonPrefix(a.data, b.data, size);
                         EXPECT_EQ(same.size, expected)
                             << tier << " size " << size << " differ " << differ;
@@ -320,7 +424,7 @@ TEST(BlockScan, CommonPrefixAndStartsAgreesWithTheReferencesInEveryTier)
 // place near the vector edges and at random ones.
 TEST(BlockScan, AlikePrefixAgreesWithTheReferenceInEveryTier)
 {
-    ForEachTier([](const std::string& tier) {
+    ForEachTierAndRule([](const std::string& tier, Separators separators) {
         std::mt19937 random(19);
         const unsigned char caseNeighbours[] = {'@', '`', '[', '{', 0xC1, 0xE1, 'A', 'a', 'Z', 'z'};
         for (std::size_t size = 0; size < 200; ++size) {
@@ -332,7 +436,7 @@ TEST(BlockScan, AlikePrefixAgreesWithTheReferenceInEveryTier)
                 std::vector<unsigned char> flipped = bytes;
                 for (unsigned char& byte : flipped) {
                     if (ReferenceIsBlank(byte) && random() % 2 == 0)
-                        byte = blankBytesOfTest[random() % sizeof blankBytesOfTest];
+                        byte = RandomBlank(random);
                     else if (random() % 16 < flipIn16)
                         byte ^= 0x20;
                 }
@@ -347,11 +451,13 @@ TEST(BlockScan, AlikePrefixAgreesWithTheReferenceInEveryTier)
                     Placed a = Place(bytes, random() % 32);
                     Placed b = Place(other, random() % 32);
                     std::size_t expected = ReferenceAlikePrefix(a.data, b.data, size);
-                    EXPECT_EQ(AlikePrefix(a.data, b.data, size), expected)
+                    EXPECT_EQ(AlikePrefix(separators, a.data, b.data, size), expected)
                         << tier << " size " << size << " flips " << flipIn16 << " change "
                         << change;
-                    EXPECT_EQ(AlikePrefix(b.data, a.data, size), expected) << tier << " swapped";
-                    EXPECT_EQ(AlikePrefix(a.data, a.data, size), size) << tier << " same";
+                    EXPECT_EQ(AlikePrefix(separators, b.data, a.data, size), expected)
+                        << tier << " swapped";
+                    EXPECT_EQ(AlikePrefix(separators, a.data, a.data, size), size)
+                        << tier << " same";
                 }
             }
         }
@@ -362,7 +468,7 @@ TEST(BlockScan, AlikePrefixAgreesWithTheReferenceInEveryTier)
 // blanks that would be dropped anyway; what it writes is the same.
 TEST(Normalize, AgreesWithTheReferenceAtEveryLimitInEveryTier)
 {
-    ForEachTier([](const std::string& tier) {
+    ForEachTierAndRule([](const std::string& tier, Separators separators) {
         std::mt19937 random(13);
         for (std::size_t size = 0; size < 150; ++size) {
             for (unsigned density : blankDensities) {
@@ -378,8 +484,8 @@ TEST(Normalize, AgreesWithTheReferenceAtEveryLimitInEveryTier)
                         {
                             // Exactly `limit` bytes, so that a write past them is caught.
                             std::vector<unsigned char> out(limit);
-                            Normalized got =
-                                Normalize(text.data, size, out.data(), limit, afterBlank);
+                            Normalized got = Normalize(separators, text.data, size, out.data(),
+                                                       limit, afterBlank);
                             std::string where = tier + " size " + std::to_string(size) + " limit " +
                                                 std::to_string(limit) + " after " +
                                                 std::to_string(afterBlank);
@@ -402,21 +508,44 @@ TEST(Normalize, AgreesWithTheReferenceAtEveryLimitInEveryTier)
     });
 }
 
-// The rules on a text written out by hand, for the reference as for every
-// kernel; long enough for a sixteen-byte step.
+// The rules on texts written out by hand, for the reference as for every
+// kernel; long enough for a sixteen-byte step. The vertical tab and the
+// form feed are token bytes among our four blanks and blanks among the
+// systems' whitespace.
 TEST(Normalize, FoldsLettersAndJoinsBlankRuns)
 {
-    const std::string text = "\r\n  ab\tC\xE1 \r\n\x1A z\v`{@[\t\t\tmixedCASE\n";
-    const std::string form = "AB C\xE1 \x1A Z\v`{@[ MIXEDCASE ";
-    auto check = [&](const std::string& name, auto normalize) {
-        std::string out(text.size(), '\0');
-        Normalized n = normalize(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                                 reinterpret_cast<unsigned char*>(out.data()), text.size(), true);
-        EXPECT_EQ(n.used, text.size()) << name;
-        EXPECT_EQ(out.substr(0, n.produced), form) << name;
+    const std::string mixed = "\r\n  ab\tC\xE1 \r\n\x1A z\v`{@[\t\t\tmixedCASE\n";
+    const std::string feeds = "\f\vab\f\fcd\v\v \f0123456789abcdefghij\f";
+    struct Case {
+        Separators separators;
+        std::string text, form;
     };
-    check("reference", ReferenceNormalize);
-    ForEachTier([&](const std::string& tier) { check(tier, Normalize); });
+    const Case cases[] = {
+        {Separators::FourBlanks, mixed, "AB C\xE1 \x1A Z\v`{@[ MIXEDCASE "},
+        {Separators::SystemWhitespace, mixed, "AB C\xE1 \x1A Z `{@[ MIXEDCASE "},
+        {Separators::FourBlanks, feeds, "\f\vAB\f\fCD\v\v \f0123456789ABCDEFGHIJ\f"},
+        {Separators::SystemWhitespace, feeds, "AB CD 0123456789ABCDEFGHIJ "},
+    };
+    for (const Case& c : cases) {
+        rule = &blankRules[static_cast<int>(c.separators)];
+        auto check = [&](const std::string& name, auto normalize) {
+            std::string out(c.text.size(), '\0');
+            Normalized n =
+                normalize(reinterpret_cast<const unsigned char*>(c.text.data()), c.text.size(),
+                          reinterpret_cast<unsigned char*>(out.data()), c.text.size(), true);
+            EXPECT_EQ(n.used, c.text.size()) << name;
+            EXPECT_EQ(out.substr(0, n.produced), c.form) << name;
+        };
+        check("reference " + rule->name, ReferenceNormalize);
+        ForEachTierAndRule([&](const std::string& where, Separators separators) {
+            if (separators != c.separators)
+                return;
+            check(where, [separators](const unsigned char* text, std::size_t size,
+                                      unsigned char* out, std::size_t limit, bool afterBlank) {
+                return Normalize(separators, text, size, out, limit, afterBlank);
+            });
+        });
+    }
 }
 
 // Every tier this processor runs can be put in use and is then the one in

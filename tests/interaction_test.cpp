@@ -84,6 +84,16 @@ std::string Told(const Played& played)
 }
 
 // The verdict `text` ("ok ..." or "wrong answer ...") as each system is told it.
+// The administrators' line under CMS shows a byte outside the printable
+// ASCII as '?' (the texts here are short: no run of theirs is cut).
+std::string ShownByCms(std::string text)
+{
+    for (char& byte : text)
+        if (static_cast<unsigned char>(byte) < 32 || static_cast<unsigned char>(byte) >= 127)
+            byte = '?';
+    return text;
+}
+
 void ExpectVerdict(System system, const Played& played, const std::string& text)
 {
     const harness::Ending& verifier = played.run.verifier;
@@ -104,7 +114,7 @@ void ExpectVerdict(System system, const Played& played, const std::string& text)
         EXPECT_EQ(verifier.out, accepted ? "1.0\n" : "0.0\n");
         EXPECT_EQ(verifier.err,
                   std::string(accepted ? "translate:success\n" : "translate:wrong\n") +
-                      "ADMIN_MESSAGE: " + text + "\n");
+                      "ADMIN_MESSAGE: " + ShownByCms(text) + "\n");
     }
 }
 
@@ -222,6 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {"say", "250", "hello"},
                       "wrong answer guess 2" + notAGuess + "\"h\"",
                       "> 250\n< higher\n> hello\n< (end)\n"},
+            // A byte 26 is the contestant's like any other: it neither ends
+            // the line nor the output.
+            GuessCase{"AByte26EndsNothing",
+                      "fixed 500",
+                      {"say", "500\x1a"},
+                      "wrong answer guess 1" + notAGuess + "\"500\x1a\"",
+                      ""},
             GuessCase{"MoreOnTheLine",
                       "fixed 500",
                       {"say", "12 13"},
@@ -660,6 +677,13 @@ INSTANTIATE_TEST_SUITE_P(
             "wrong answer expected 1 to 13 letters a to z on a line, found \"abcdefghijklmn\"",
             std::nullopt,
             "> abcdefghijklmn\n< 42\n"},
+        RelayCase{"AByte26EndsNoNote",
+                  "encode 42",
+                  {"say", "ab\x1a"},
+                  43,
+                  "wrong answer expected 1 to 13 letters a to z on a line, found \"ab\x1a\"",
+                  std::nullopt,
+                  "> ab\x1a\n< 42\n"},
         // Nothing may follow the note: the interactor closes its side and
         // waits for the contestant's end.
         RelayCase{"MoreAfterTheNote",
