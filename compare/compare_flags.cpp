@@ -84,8 +84,7 @@ bool FlagComparison::SkipIdentical()
     if (passed < minimumPassed && passed < both)
         return false;
     count_ += same.starts - (trailing > 0);
-    Consume(answerStream, passed);
-    Consume(outputStream, passed);
+    ConsumeSame(passed);
     return true;
 }
 

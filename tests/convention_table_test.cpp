@@ -99,6 +99,19 @@ TEST(ConventionTable, EachReadsItsCommandLineIntoTheRunSettings)
     quelvar::ReleaseSettings();
 }
 
+// The tables are found by the convention's value: each value must lead to
+// its own table, the input validators' too, which share a command line.
+TEST(ConventionTable, EachConventionIsFoundByItsValue)
+{
+    for (Convention chosen :
+         {Convention::Quelvar, Convention::Icpc, Convention::Cms, Convention::IcpcInteractive,
+          Convention::CmsCommunication, Convention::EjudgeInteractive, Convention::Ejudge,
+          Convention::IcpcInput, Convention::PlainInput}) {
+        SCOPED_TRACE(static_cast<int>(chosen));
+        EXPECT_TRUE(quelvar::RulesOf(chosen).name == chosen);
+    }
+}
+
 // Our result file is named by argument 4 for the whole run, and argument 5
 // makes it XML.
 TEST(ConventionTable, OursNamesTheResultFileAndItsForm)

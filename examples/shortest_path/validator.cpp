@@ -5,6 +5,7 @@
 // ICPC package format and for scripts: VALIDATOR_CONVENTION names it.
 #include <quelvar/quelvar.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <map>

@@ -35,7 +35,7 @@ const InStream* CutStretch()
 }
 
 bool WriteCommentBlocks(const std::vector<CommentPiece>& comment,
-                        const std::function<void(std::string_view)>& write)
+                        detail::CallableRef<void(std::string_view)> write)
 {
     // Not on the stack, where a verifier's own deep calls may be below it,
     // and not on the heap, since the report of running out of memory

@@ -5,7 +5,6 @@
 #include <quelvar/quelvar.h>
 
 #include <cstddef>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +18,7 @@ namespace quelvar {
 // CMS, standard error), so that each sees only bytes, however the comment
 // is held, and a channel that took a comment in part can ask why.
 bool WriteCommentBlocks(const std::vector<CommentPiece>& comment,
-                        const std::function<void(std::string_view)>& write);
+                        detail::CallableRef<void(std::string_view)> write);
 
 // Reads every stretch of the comment through once, delivering nothing: false
 // when one is cut short, which CutStretch then names; null there otherwise.

@@ -120,7 +120,7 @@ platform::File WrittenFile::CreateTemporary()
     return platform::noFile;
 }
 
-bool WrittenFile::Write(const ContentSource& source)
+bool WrittenFile::Write(ContentSource source)
 {
     platform::Target target = platform::InspectTarget(name_);
     if (target == platform::Target::Refused)
@@ -163,10 +163,11 @@ bool WrittenFile::Write(const ContentSource& source)
         return false;
     }
     bool written = true;
-    const ContentSink sink = [&written, file](std::string_view bytes) {
+    auto write = [&written, file](std::string_view bytes) {
         written = written && QUELVAR_SYSTEM(WriteAll)(file, bytes);
         return written;
     };
+    const ContentSink sink = write;
     if (earlier != platform::noFile) {
         written = CopyEarlier(earlier, sink);
         platform::Close(earlier);

@@ -12,18 +12,17 @@
 
 #include <quelvar/quelvar.h>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace quelvar {
 
 // Takes the bytes of a file's content in order; false once a write failed.
-using ContentSink = std::function<bool(std::string_view)>;
+using ContentSink = detail::CallableRef<bool(std::string_view)>;
 
 // Gives the whole content to the sink; false when it could not give all of
 // it (a stretch of a comment cut short: see CutStretch).
-using ContentSource = std::function<bool(const ContentSink&)>;
+using ContentSource = detail::CallableRef<bool(const ContentSink&)>;
 
 // What becomes of a regular file found under the name, an earlier run's or
 // someone else's.
@@ -75,7 +74,7 @@ public:
     // directory, a pipe, a device, content that is not Recognised, an
     // earlier file to extend that cannot be read), or the content cannot be
     // given whole, written, closed or put in place.
-    bool Write(const ContentSource& source);
+    bool Write(ContentSource source);
 
 private:
     bool IsReadByTheRun() const;

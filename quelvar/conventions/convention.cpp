@@ -6,19 +6,23 @@
 #include "streams/streams.h"
 #include <quelvar/quelvar.h>
 
+#include <iterator>
+
 namespace quelvar {
 
 namespace {
 
-// Every convention the library speaks; a new one is one more line.
+// Every convention the library speaks, in the order of the enumeration, so
+// that a convention's table is found by its value; a new one is one more
+// line.
 const ConventionRules* const everyConvention[] = {
     &quelvarConvention,
     &icpcConvention,
     &cmsConvention,
     &icpcInteractiveConvention,
     &cmsCommunicationConvention,
-    &ejudgeConvention,
     &ejudgeInteractiveConvention,
+    &ejudgeConvention,
     &icpcInputConvention,
     &plainInputConvention,
 };
@@ -30,20 +34,27 @@ const ConventionRules* chosenRules = &quelvarConvention;
 
 const Convention& convention = chosenConvention;
 
+// Indexed rather than searched: a compiler that sees a constant
+// convention, as StartUp's is in one translation unit with the verifier,
+// folds the lookup to that one table, and leaves the other conventions'
+// code out of the program.
 const ConventionRules& RulesOf(Convention chosen)
 {
-    for (const ConventionRules* rules : everyConvention)
-        if (rules->name == chosen)
-            return *rules;
+    auto index = static_cast<std::size_t>(chosen);
     // No value outside the enumeration is ever passed on purpose; our own
     // is the one that needs nothing of the testing system.
-    return quelvarConvention;
+    return index < std::size(everyConvention) ? *everyConvention[index] : quelvarConvention;
+}
+
+void ChooseConvention(const ConventionRules& chosen)
+{
+    chosenRules = &chosen;
+    chosenConvention = chosen.name;
 }
 
 void ChooseConvention(Convention chosen)
 {
-    chosenRules = &RulesOf(chosen);
-    chosenConvention = chosenRules->name;
+    ChooseConvention(RulesOf(chosen));
 }
 
 const ConventionRules& ChosenRules()

@@ -145,6 +145,7 @@ extern const ConventionRules plainInputConvention;
 const ConventionRules& RulesOf(Convention chosen);
 
 // StartUp's choice, and the table chosen; our own until StartUp runs.
+void ChooseConvention(const ConventionRules& chosen);
 void ChooseConvention(Convention chosen);
 const ConventionRules& ChosenRules();
 

@@ -9,7 +9,6 @@
 #include <quelvar/quelvar.h>
 
 #include <cstdlib>
-#include <functional>
 #include <initializer_list>
 
 namespace quelvar {
@@ -25,9 +24,8 @@ void ShutDown()
     ReleaseSettings();
 }
 
-}  // namespace
-
-void StartUp(int argc, char* argv[], Convention chosen, const std::function<void()>& checkArguments)
+void StartUpUnder(const ConventionRules& chosen, int argc, char* argv[],
+                  ArgumentCheck checkArguments)
 {
     static bool started = false;
     if (!started)
@@ -46,6 +44,17 @@ void StartUp(int argc, char* argv[], Convention chosen, const std::function<void
     if (checkArguments)
         checkArguments();
     rules.openStreams(Settings());
+}
+
+}  // namespace
+
+// The table is looked up here, apart from the rest of the start-up, so that
+// where StartUp is inlined into a verifier's main (as from the one header)
+// the constant convention picks its table at compile time and no other
+// convention's code is compiled.
+void StartUp(int argc, char* argv[], Convention chosen, ArgumentCheck checkArguments)
+{
+    StartUpUnder(RulesOf(chosen), argc, argv, checkArguments);
 }
 
 }  // namespace quelvar

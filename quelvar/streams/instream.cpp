@@ -55,6 +55,7 @@ InStream::InStream() = default;
 InStream::~InStream()
 {
     Close();
+    delete[] buffer_;
 }
 
 void InStream::Open(const std::string& name, StreamRole role)
@@ -99,9 +100,9 @@ void InStream::OpenStandardInput(const std::string& name, StreamRole role)
 void InStream::Begin()
 {
     OpenFiles().emplace_back(this, file_);
-    if (!buffer_)
-        buffer_.reset(new unsigned char[bufferSize]);
-    next_ = end_ = buffer_.get();
+    if (buffer_ == nullptr)
+        buffer_ = new unsigned char[bufferSize];
+    next_ = end_ = buffer_;
     finished_ = false;
     canReadAgain_ = platform::IsRegularFile(file_);
     // Standard input may come at an offset other than 0, where positional
@@ -134,12 +135,12 @@ void InStream::Refill()
     // The block is about to go: a pipe's places must be counted now.
     if (!canReadAgain_)
         CountPassed();
-    std::ptrdiff_t count = QUELVAR_SYSTEM(Read)(file_, buffer_.get(), bufferSize);
+    std::ptrdiff_t count = QUELVAR_SYSTEM(Read)(file_, buffer_, bufferSize);
     if (count < 0)
         Report(Fail, "Read error" + name_);
     bufferStart_ += filled_;
     filled_ = static_cast<std::size_t>(count);
-    const unsigned char* start = buffer_.get();
+    const unsigned char* start = buffer_;
     const unsigned char* stop = start + count;
     // Where the convention says so, the content ends at the first byte 26;
     // nothing after it is delivered.
@@ -284,7 +285,7 @@ std::uint64_t InStream::Position() const
 {
     // A character yet to arrive lies just past the buffer.
     const unsigned char* at = pending_ || ended_ ? end_ : next_ - 1;
-    return bufferStart_ + static_cast<std::uint64_t>(at - buffer_.get());
+    return bufferStart_ + static_cast<std::uint64_t>(at - buffer_);
 }
 
 CommentPiece InStream::ReadTokenPiece(const CharSet& skipSet, const CharSet& stopSet,

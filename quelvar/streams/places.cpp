@@ -8,7 +8,7 @@
 #include <quelvar/quelvar.h>
 
 #include <algorithm>
-#include <memory>
+#include <vector>
 
 namespace quelvar {
 
@@ -57,7 +57,7 @@ void InStream::CountPassed()
     // Called before the block read into the buffer is counted in bufferStart_.
     Tally tally{passedLines_, passedTokens_, passedInToken_, bufferStart_ - startOffset_,
                 passedLineStart_};
-    tally.Count(buffer_.get(), end_);
+    tally.Count(buffer_, end_);
     passedLines_ = tally.lines;
     passedTokens_ = tally.tokens;
     passedInToken_ = tally.inToken;
@@ -68,14 +68,14 @@ Place InStream::PlaceOf(std::uint64_t offset) const
 {
     Tally tally;
     if (canReadAgain_) {
-        std::unique_ptr<unsigned char[]> block(new unsigned char[blockSize]);
+        std::vector<unsigned char> block(blockSize);
         for (std::uint64_t at = startOffset_; at < offset;) {
             std::size_t wanted =
                 static_cast<std::size_t>(std::min<std::uint64_t>(offset - at, blockSize));
-            std::ptrdiff_t count = ReadAgain(*this, at, block.get(), wanted);
+            std::ptrdiff_t count = ReadAgain(*this, at, block.data(), wanted);
             if (count <= 0)
                 Report(Fail, "Read error" + name_);
-            tally.Count(block.get(), block.get() + count);
+            tally.Count(block.data(), block.data() + count);
             at += static_cast<std::uint64_t>(count);
         }
     } else if (offset < bufferStart_) {
@@ -85,7 +85,7 @@ Place InStream::PlaceOf(std::uint64_t offset) const
     } else {
         tally = {passedLines_, passedTokens_, passedInToken_, bufferStart_ - startOffset_,
                  passedLineStart_};
-        const unsigned char* base = buffer_.get();
+        const unsigned char* base = buffer_;
         tally.Count(base, base + (offset - bufferStart_));
     }
     return tally.At();

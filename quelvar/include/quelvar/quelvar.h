@@ -36,17 +36,86 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <initializer_list>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace quelvar {
+
+namespace detail {
+
+template <typename Signature> class CallableRef;
+
+// A callable that a function calls before it returns: a function, a lambda
+// (with captures or without) or any object with operator(); empty from
+// nullptr or a null function pointer. It refers to the callable, which is
+// neither copied nor owned and must outlive the call (a function, or a
+// lambda without captures, is kept as a pointer to its function), so it
+// needs no allocation and no heavy header, and costs the compiler one small
+// function per callable.
+template <typename Result, typename... Arguments> class CallableRef<Result(Arguments...)> {
+public:
+    CallableRef(std::nullptr_t = nullptr) {}
+
+    template <typename Callable,
+              std::enable_if_t<!std::is_same_v<std::decay_t<Callable>, CallableRef> &&
+                                   std::is_invocable_r_v<Result, Callable&, Arguments...>,
+                               int> = 0>
+    CallableRef(Callable&& callable)
+    {
+        using Pointer = std::decay_t<Callable>;
+        if constexpr (std::is_pointer_v<Pointer> &&
+                      std::is_function_v<std::remove_pointer_t<Pointer>>) {
+            ReferToFunction<Pointer>(callable);
+        } else if constexpr (std::is_convertible_v<Callable, Result (*)(Arguments...)>) {
+            // A lambda without captures is kept as its function, so that
+            // one made on the spot can be kept beyond its statement.
+            ReferToFunction<Result (*)(Arguments...)>(callable);
+        } else {
+            using Object = std::remove_reference_t<Callable>;
+            target_.object = const_cast<void*>(static_cast<const void*>(&callable));
+            call_ = [](Target target, Arguments... arguments) -> Result {
+                return static_cast<Result>(
+                    (*static_cast<Object*>(target.object))(std::forward<Arguments>(arguments)...));
+            };
+        }
+    }
+
+    explicit operator bool() const { return call_ != nullptr; }
+
+    Result operator()(Arguments... arguments) const
+    {
+        return call_(target_, std::forward<Arguments>(arguments)...);
+    }
+
+private:
+    union Target {
+        void* object;
+        void (*function)();
+    };
+
+    template <typename Function> void ReferToFunction(Function function)
+    {
+        if (function == nullptr)
+            return;
+        // Any function pointer survives the round trip through void (*)().
+        target_.function = reinterpret_cast<void (*)()>(function);
+        call_ = [](Target target, Arguments... arguments) -> Result {
+            return static_cast<Result>(
+                reinterpret_cast<Function>(target.function)(std::forward<Arguments>(arguments)...));
+        };
+    }
+
+    Target target_{};
+    Result (*call_)(Target, Arguments...) = nullptr;
+};
+
+}  // namespace detail
 
 // ---- Start-up and conventions ----------------------------------------------
 
@@ -113,6 +182,10 @@ enum class Convention : unsigned char {
     PlainInput,
 };
 
+// What StartUp calls to check the extra arguments: a function such as
+// RefuseExtraArguments, a lambda (with captures too), or nullptr for none.
+using ArgumentCheck = detail::CallableRef<void()>;
+
 // The first statement of a verifier's main: checks the command line of the
 // convention (a bad one is Fail with the usage message), fills the settings,
 // sets the streams' ContentEnd from the convention, calls `checkArguments`,
@@ -127,7 +200,7 @@ enum class Convention : unsigned char {
 // page cannot hold; an argument of argv that differs from the command line
 // is taken as given.
 void StartUp(int argc, char* argv[], Convention chosen = Convention::Quelvar,
-             const std::function<void()>& checkArguments = nullptr);
+             ArgumentCheck checkArguments = nullptr);
 
 // The run settings are read-only references: StartUp sets them from the
 // command line, and a verifier that changed one would send its verdict
@@ -589,7 +662,8 @@ private:
     // is next_[-1] while the stream is not at its end (ended_ false); none
     // of them is a 26 where a 26 ends the content. finished_ is set once
     // the file has shown the end of its content.
-    std::unique_ptr<unsigned char[]> buffer_;
+    // Allocated at the first Open and freed by the destructor.
+    unsigned char* buffer_ = nullptr;
     const unsigned char* next_ = nullptr;
     const unsigned char* end_ = nullptr;
     bool ended_ = true;
