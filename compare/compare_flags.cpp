@@ -34,6 +34,15 @@ std::optional<double> AsReal(std::optional<double> value)
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+// The length of the token at the start of a block of a long token: most
+// such blocks are all token, which the vector kernel tells at once.
+std::size_t LongTokenLength(std::string_view block)
+{
+    if (TrailingTokenLength(systems, Bytes(block), block.size()) == block.size())
+        return block.size();
+    return SystemTokenLength(block);
+}
+
 }  // namespace
 
 // Passes the bytes that both blocks hold alike up to, and with, the last
@@ -62,8 +71,7 @@ bool FlagComparison::SkipIdentical()
     if (passed < minimumPassed && passed < both)
         return false;
     count_ += same.starts - (trailing > 0);
-    Consume(answerStream, passed);
-    Consume(outputStream, passed);
+    ConsumeSame(passed);
     return true;
 }
 
@@ -186,8 +194,8 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
                 continue;
             }
         }
-        std::size_t answerLength = SystemTokenLength(answer);
-        std::size_t outputLength = SystemTokenLength(output);
+        std::size_t answerLength = LongTokenLength(answer);
+        std::size_t outputLength = LongTokenLength(output);
         if (answerLength == 0 && outputLength == 0)
             break;
         // Where one token has ended, the other is read on alone.

@@ -47,11 +47,14 @@ private:
     std::string_view AnswerBlock() { return quelvar::answerStream.Peek(); }
     std::string_view OutputBlock() { return quelvar::outputStream.Peek(); }
     void Consume(quelvar::InStream& stream, std::size_t count);
+    void ConsumeSame(std::size_t count);
+    void ConsumeLines(quelvar::InStream& stream, std::size_t count, LineFeeds feeds);
 
     bool SkipIdentical();
     void NextPair();
     void CompareLineFeeds();
     bool PassAgreeingLines();
+    bool PassAgreeingForms();
     std::uint64_t SkipCountingLineFeeds(quelvar::InStream& stream);
     void CompareBlanks();
     void CompareTokens();
@@ -64,6 +67,7 @@ private:
                                   const LineHead& found) const;
     void FinishLine(quelvar::InStream& stream);
     LineHead& HeadOf(const quelvar::InStream& stream);
+    std::uint64_t LineOf(const quelvar::InStream& stream) const;
     [[noreturn]] void ReportOutputGoesOn() const;
     [[noreturn]] void ReportOutputEnds() const;
     [[noreturn]] void ReportBlanks() const;
@@ -80,6 +84,18 @@ private:
     LineHead answerLine_, outputLine_;
     // The tokens of the answer passed so far, 64 bits as without flags.
     std::uint64_t count_ = 0;
+
+    // Under `lines`, the line forms (line_scan.h) of a piece of each block.
+    // The output's may go a chunk beyond the answer's, so that the shorter
+    // form is the answer's where the output drops more whitespace; the
+    // output's piece of text is bounded too, for a run of blanks that
+    // leaves no form at all.
+    static constexpr std::size_t formSize = 8192;
+    static constexpr std::size_t outputPiece = 4 * formSize;
+    unsigned char answerForm_[formSize];
+    unsigned char outputForm_[formSize + lineChunk];
+    LineChunk answerChunks_[formSize / lineChunk];
+    LineChunk outputChunks_[outputPiece / lineChunk];
 };
 
 #endif

@@ -48,18 +48,25 @@ std::string Described(const InStream& stream)
 
 void FlagComparison::ReportOutputGoesOn() const
 {
-    ReportVerdict(
-        WrongAnswer,
-        "file too long: the output goes on after token " + std::to_string(count_) + " (line " +
-            std::to_string(outputStream.PlaceOf(outputStream.Position()).line) + " in the output)");
+    ReportVerdict(WrongAnswer, "file too long: the output goes on after token " +
+                                   std::to_string(count_) + " (line " +
+                                   std::to_string(LineOf(outputStream)) + " in the output)");
 }
 
 void FlagComparison::ReportOutputEnds() const
 {
-    ReportVerdict(
-        WrongAnswer,
-        "file too short: the output ends before token " + std::to_string(count_ + 1) + " (line " +
-            std::to_string(answerStream.PlaceOf(answerStream.Position()).line) + " in the answer)");
+    ReportVerdict(WrongAnswer, "file too short: the output ends before token " +
+                                   std::to_string(count_ + 1) + " (line " +
+                                   std::to_string(LineOf(answerStream)) + " in the answer)");
+}
+
+// The line a stream stands in: under `lines` counted as the stream passes,
+// otherwise counted from the file when asked.
+std::uint64_t FlagComparison::LineOf(const InStream& stream) const
+{
+    if (lines_)
+        return (&stream == &answerStream ? answerLine_ : outputLine_).Number();
+    return stream.PlaceOf(stream.Position()).line;
 }
 
 // Both streams stand where their runs of blanks part.
@@ -99,7 +106,8 @@ void FlagComparison::ReportTokens(std::uint64_t answerStart, std::uint64_t outpu
     if (lines_) {
         FinishLine(answerStream);
         FinishLine(outputStream);
-        ReportLines(answerStream.PlaceOf(answerStart).line, answerLine_, outputLine_);
+        // No line feed lies within the token, since answerStart.
+        ReportLines(answerLine_.Number(), answerLine_, outputLine_);
     }
     std::string comment = "token " + std::to_string(count_) + Lines(answerStart, outputStart) +
                           ": expected " + expected.Shown() + ", found " + found.Shown();

@@ -5,6 +5,7 @@
 
 #include "blank_mask.h"
 #include "byte_classes.h"
+#include "pack_table.h"
 #include "scan_kernels.h"
 
 #include <cstdint>
@@ -13,32 +14,6 @@
 #if defined(QUELVAR_HAVE_SSSE3)
 #include <immintrin.h>
 #endif
-
-namespace {
-
-#if defined(QUELVAR_HAVE_SSSE3)
-// Left-packing by shuffle table: for each mask of eight bytes to keep, the
-// pshufb indices that move them to the front, in order. One table of 256
-// entries serves each half of a vector; 65536 for all sixteen would not fit
-// in the cache. The technique is the one D. Lemire describes in "How quickly
-// can you remove spaces from a string?" (lemire.me, 2017).
-struct PackTable {
-    std::uint64_t shuffle[256] = {};
-    constexpr PackTable()
-    {
-        for (int mask = 0; mask < 256; ++mask) {
-            int k = 0;
-            for (int byte = 0; byte < 8; ++byte)
-                if (mask & (1 << byte))
-                    shuffle[mask] |= static_cast<std::uint64_t>(byte) << (8 * k++);
-        }
-    }
-};
-
-constexpr PackTable pack;
-#endif
-
-}  // namespace
 
 #if defined(QUELVAR_HAVE_SSSE3)
 template <Separators separators>
@@ -70,8 +45,8 @@ NormalizeKernels<separators>::Ssse3(const unsigned char* text, std::size_t size,
             continue;
         }
         unsigned keepLow = keep & 0xFFu, keepHigh = keep >> 8;
-        __m128i order = _mm_set_epi64x(static_cast<long long>(pack.shuffle[keepHigh]),
-                                       static_cast<long long>(pack.shuffle[keepLow]));
+        __m128i order = _mm_set_epi64x(static_cast<long long>(packTable.shuffle[keepHigh]),
+                                       static_cast<long long>(packTable.shuffle[keepLow]));
         // The table counts from the start of a half; the high half's bytes
         // are 8 to 15 of the vector.
         order = _mm_add_epi8(order, _mm_unpacklo_epi64(_mm_setzero_si128(), highHalf));
@@ -129,10 +104,10 @@ NormalizeKernels<separators>::Avx2(const unsigned char* text, std::size_t size, 
         unsigned quarter[4];
         for (int q = 0; q < 4; ++q)
             quarter[q] = (keep >> (8 * q)) & 0xFFu;
-        __m256i order = _mm256_set_epi64x(static_cast<long long>(pack.shuffle[quarter[3]]),
-                                          static_cast<long long>(pack.shuffle[quarter[2]]),
-                                          static_cast<long long>(pack.shuffle[quarter[1]]),
-                                          static_cast<long long>(pack.shuffle[quarter[0]]));
+        __m256i order = _mm256_set_epi64x(static_cast<long long>(packTable.shuffle[quarter[3]]),
+                                          static_cast<long long>(packTable.shuffle[quarter[2]]),
+                                          static_cast<long long>(packTable.shuffle[quarter[1]]),
+                                          static_cast<long long>(packTable.shuffle[quarter[0]]));
         __m256i packed = _mm256_shuffle_epi8(c, _mm256_add_epi8(order, quarterStart));
         __m128i low = _mm256_castsi256_si128(packed), high = _mm256_extracti128_si256(packed, 1);
         // Each quarter is stored whole, eight bytes, and the next one written

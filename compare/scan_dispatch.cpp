@@ -26,12 +26,13 @@ bool HasAvx2()
 
 // Each tier's kernels for both sets of separators.
 template <template <Separators> class Kernels>
-constexpr ScanTier Tier(const char* name, bool (*runsHere)())
+constexpr ScanTier Tier(const char* name, bool (*runsHere)(), LineKernels lines)
 {
     return {
         name,
         runsHere,
-        {Kernels<Separators::FourBlanks>::kernels, Kernels<Separators::SystemWhitespace>::kernels}};
+        {Kernels<Separators::FourBlanks>::kernels, Kernels<Separators::SystemWhitespace>::kernels},
+        lines};
 }
 
 template <Separators s> struct Portable {
@@ -69,15 +70,15 @@ template <Separators s> struct Avx2 {
 
 // Narrowest first.
 const ScanTier tiers[] = {
-    Tier<Portable>("portable", Always),
+    Tier<Portable>("portable", Always, {line_form::Portable, line_feeds::Portable}),
 #if defined(QUELVAR_HAVE_SSE2)
-    Tier<Sse2>("sse2", Always),
+    Tier<Sse2>("sse2", Always, {line_form::Sse2, line_feeds::Sse2}),
 #endif
 #if defined(QUELVAR_HAVE_SSSE3)
-    Tier<Ssse3>("ssse3", HasSsse3),
+    Tier<Ssse3>("ssse3", HasSsse3, {line_form::Ssse3, line_feeds::Sse2}),
 #endif
 #if defined(QUELVAR_HAVE_AVX2)
-    Tier<Avx2>("avx2", HasAvx2),
+    Tier<Avx2>("avx2", HasAvx2, {line_form::Avx2, line_feeds::Avx2}),
 #endif
 };
 
@@ -162,4 +163,15 @@ Normalized Normalize(Separators separators, const unsigned char* text, std::size
                      unsigned char* out, std::size_t limit, bool afterBlank)
 {
     return KernelsInUse(separators).normalize(text, size, out, limit, afterBlank);
+}
+
+LineForm WriteLineForm(const unsigned char* text, std::size_t size, unsigned char* out,
+                       LineChunk* chunks, std::size_t limit)
+{
+    return ScanTierInUse().lines.lineForm(text, size, out, chunks, limit);
+}
+
+LineFeeds FindLineFeeds(const unsigned char* bytes, std::size_t size)
+{
+    return ScanTierInUse().lines.lineFeeds(bytes, size);
 }

@@ -7,6 +7,7 @@
 #define QUELVAR_COMPARE_SCAN_DISPATCH_H
 
 #include "block_scan.h"
+#include "line_scan.h"
 #include "normalize.h"
 #include "separators.h"
 
@@ -25,11 +26,20 @@ struct ScanKernels {
                             std::size_t limit, bool afterBlank);
 };
 
+// One tier's kernels of compare-cms's lines, which know the systems'
+// whitespace alone.
+struct LineKernels {
+    LineForm (*lineForm)(const unsigned char* text, std::size_t size, unsigned char* out,
+                         LineChunk* chunks, std::size_t limit);
+    LineFeeds (*lineFeeds)(const unsigned char* bytes, std::size_t size);
+};
+
 struct ScanTier {
     const char* name;
     bool (*runsHere)();
     // By Separators.
     ScanKernels kernels[separatorKinds];
+    LineKernels lines;
 };
 
 // The tier in use.

@@ -7,6 +7,7 @@
 #define QUELVAR_COMPARE_SCAN_KERNELS_H
 
 #include "block_scan.h"
+#include "line_scan.h"
 #include "normalize.h"
 #include "scan_features.h"
 #include "separators.h"
@@ -95,5 +96,35 @@ extern template struct TrailingTokenKernels<Separators::FourBlanks>;
 extern template struct TrailingTokenKernels<Separators::SystemWhitespace>;
 extern template struct NormalizeKernels<Separators::FourBlanks>;
 extern template struct NormalizeKernels<Separators::SystemWhitespace>;
+
+// The masks of a chunk come from vectors from SSE2 on; its form is packed
+// by shuffles from SSSE3 on, and written a byte at a time below.
+namespace line_form {
+LineForm Portable(const unsigned char* text, std::size_t size, unsigned char* out,
+                  LineChunk* chunks, std::size_t limit);
+#if defined(QUELVAR_HAVE_SSE2)
+LineForm Sse2(const unsigned char* text, std::size_t size, unsigned char* out, LineChunk* chunks,
+              std::size_t limit);
+#endif
+#if defined(QUELVAR_HAVE_SSSE3)
+LineForm Ssse3(const unsigned char* text, std::size_t size, unsigned char* out, LineChunk* chunks,
+               std::size_t limit);
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+LineForm Avx2(const unsigned char* text, std::size_t size, unsigned char* out, LineChunk* chunks,
+              std::size_t limit);
+#endif
+}  // namespace line_form
+
+// Portable goes a byte at a time.
+namespace line_feeds {
+LineFeeds Portable(const unsigned char* bytes, std::size_t size);
+#if defined(QUELVAR_HAVE_SSE2)
+LineFeeds Sse2(const unsigned char* bytes, std::size_t size);
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+LineFeeds Avx2(const unsigned char* bytes, std::size_t size);
+#endif
+}  // namespace line_feeds
 
 #endif

@@ -13,6 +13,7 @@
 // bit 4 whether it names what it reads, and for ReadIntegers bits 5 and 6
 // the count of its values less one.
 #include "fuzz_run.h"
+#include "integer_model.h"
 #include "real_syntax_model.h"
 #include "streams/reader_ways.h"
 
@@ -32,15 +33,11 @@ using namespace quelvar;
 
 namespace {
 
-struct IntegerBounds {
-    std::int64_t min, max;
-};
-const IntegerBounds integerBounds[4] = {
-    {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()},
-    {-1000, 1000},
-    {0, 9},
-    {1, 1},
-};
+using fuzz::integerBounds;
+using fuzz::IntegerBounds;
+using fuzz::IsBlankByte;
+using fuzz::IsDigit;
+using fuzz::IsIntegerSyntax;
 
 struct RealBounds {
     double min, max;
@@ -51,29 +48,6 @@ const RealBounds realBounds[4] = {
     {0, 1e300},
     {0.5, 0.5},
 };
-
-bool IsBlankByte(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The integer syntax: an optional minus, then 0 or a digit 1 to 9 and more
-// digits; no minus before a lone 0.
-bool IsIntegerSyntax(std::string_view token)
-{
-    std::string_view digits = token.substr(!token.empty() && token[0] == '-');
-    for (char c : digits)
-        if (!IsDigit(c))
-            return false;
-    if (digits.empty() || (digits[0] == '0' && digits.size() > 1))
-        return false;
-    return !(digits == "0" && digits.size() != token.size());
-}
 
 std::string Shortest(double value)
 {

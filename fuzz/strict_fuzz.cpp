@@ -15,6 +15,7 @@
 // the next two its bounds, and for ReadIntegers the top two the count of
 // its values less one.
 #include "fuzz_run.h"
+#include "integer_model.h"
 #include "streams/reader_ways.h"
 
 #include <quelvar/quelvar.h>
@@ -32,15 +33,11 @@ using namespace quelvar;
 
 namespace {
 
-struct IntegerBounds {
-    std::int64_t min, max;
-};
-const IntegerBounds integerBounds[4] = {
-    {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()},
-    {-1000, 1000},
-    {0, 9},
-    {1, 1},
-};
+using fuzz::integerBounds;
+using fuzz::IntegerBounds;
+using fuzz::IsBlankByte;
+using fuzz::IsDigit;
+using fuzz::IsIntegerSyntax;
 
 struct FixedBounds {
     double min, max;
@@ -58,29 +55,6 @@ struct WordBounds {
 };
 const WordBounds wordBounds[4] = {{1, 3}, {0, 2}, {2, 2}, {1, 1}};
 const CharSet wordBytes("abc");
-
-bool IsBlankByte(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// An optional minus, then 0 or a digit 1 to 9 and more digits; no minus
-// before a lone 0.
-bool IsIntegerSyntax(std::string_view token)
-{
-    std::string_view digits = token.substr(!token.empty() && token[0] == '-');
-    for (char c : digits)
-        if (!IsDigit(c))
-            return false;
-    if (digits.empty() || (digits[0] == '0' && digits.size() > 1))
-        return false;
-    return !(digits == "0" && digits.size() != token.size());
-}
 
 // A decimal as a setter writes one, with `minDecimals` to `maxDecimals`
 // digits after its point (and no point when it has none); no sign on zero.

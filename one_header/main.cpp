@@ -92,45 +92,6 @@ std::string Notice(const fs::path& copyright)
     return notice;
 }
 
-// <windows.h> gives whoever includes it min and max as macros (unless told
-// NOMINMAX), and common words as macros too. When the library is the first
-// to include it, those words are taken back after its code, so that they
-// never meet the checker's own names; a checker that includes <windows.h>
-// itself, before the library, keeps them all.
-const std::string windowsBefore = "#if !defined(_WINDOWS_)\n"
-                                  "#define QUELVAR_OWN_WINDOWS_H\n"
-                                  "#endif\n"
-                                  "#if !defined(NOMINMAX)\n"
-                                  "#define NOMINMAX\n"
-                                  "#define QUELVAR_OWN_NOMINMAX\n"
-                                  "#endif\n"
-                                  "#if !defined(WIN32_LEAN_AND_MEAN)\n"
-                                  "#define WIN32_LEAN_AND_MEAN\n"
-                                  "#define QUELVAR_OWN_WIN32_LEAN_AND_MEAN\n"
-                                  "#endif\n";
-const std::string windowsAfter = "#if defined(QUELVAR_OWN_WINDOWS_H)\n"
-                                 "#undef QUELVAR_OWN_WINDOWS_H\n"
-                                 "#undef min\n"
-                                 "#undef max\n"
-                                 "#undef ERROR\n"
-                                 "#undef IN\n"
-                                 "#undef OUT\n"
-                                 "#undef OPTIONAL\n"
-                                 "#undef DELETE\n"
-                                 "#undef near\n"
-                                 "#undef far\n"
-                                 "#undef small\n"
-                                 "#undef interface\n"
-                                 "#endif\n"
-                                 "#if defined(QUELVAR_OWN_NOMINMAX)\n"
-                                 "#undef QUELVAR_OWN_NOMINMAX\n"
-                                 "#undef NOMINMAX\n"
-                                 "#endif\n"
-                                 "#if defined(QUELVAR_OWN_WIN32_LEAN_AND_MEAN)\n"
-                                 "#undef QUELVAR_OWN_WIN32_LEAN_AND_MEAN\n"
-                                 "#undef WIN32_LEAN_AND_MEAN\n"
-                                 "#endif\n";
-
 std::string Header(const Arguments& arguments, const one_header::Bundle& bundle)
 {
     std::string inner = one_header::innerNamespace;
@@ -150,8 +111,8 @@ std::string Header(const Arguments& arguments, const one_header::Bundle& bundle)
         "#ifndef QUELVAR_HPP\n"
         "#define QUELVAR_HPP\n"
         "#define QUELVAR_VERSION \"" +
-        arguments.version + "\"\n\n" + bundle.common + "\n#if defined(_WIN32)\n" + windowsBefore +
-        bundle.windows + windowsAfter + "#else\n" + bundle.posix +
+        arguments.version + "\"\n\n" + bundle.common + "\n#if defined(_WIN32)\n" + bundle.windows +
+        "#else\n" + bundle.posix +
         "#endif\n\n"
         "// The interface under the name that checkers use; the library's other\n"
         "// names stay in " +

@@ -7,6 +7,7 @@
 #include "block_scan.h"
 #include "normalize.h"
 #include "scan_dispatch.h"
+#include "system_whitespace.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -312,6 +313,44 @@ TEST(BlockScan, TrailingTokenLengthAgreesWithTheReferenceInEveryTier)
             }
         }
     });
+}
+
+// Every byte value at every place of the first words, then random blocks:
+// the word-at-a-time test must tell each byte by itself, whatever its
+// neighbours, as the reference does.
+TEST(BlockScan, SystemTokenLengthAgreesWithTheReference)
+{
+    rule = &blankRules[static_cast<int>(Separators::SystemWhitespace)];
+    auto reference = [](const unsigned char* bytes, std::size_t size) {
+        std::size_t length = 0;
+        while (length < size && !ReferenceIsBlank(bytes[length]))
+            ++length;
+        return length;
+    };
+    auto length = [](const unsigned char* bytes, std::size_t size) {
+        return SystemTokenLength(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    };
+    for (int byte = 0; byte < 256; ++byte) {
+        for (std::size_t at = 0; at < 24; ++at) {
+            // Neighbours next to the blanks in value on both sides.
+            for (unsigned char neighbour : {'x', '\b', '\x0E', '\x1F', '!', '\x89', '\xA0'}) {
+                std::vector<unsigned char> bytes(at + 9, neighbour);
+                bytes[at] = static_cast<unsigned char>(byte);
+                Placed block = Place(bytes, at % 8);
+                EXPECT_EQ(length(block.data, bytes.size()), reference(block.data, bytes.size()))
+                    << "byte " << byte << " at " << at << " among " << int(neighbour);
+            }
+        }
+    }
+    std::mt19937 random(29);
+    for (std::size_t size = 0; size < 200; ++size) {
+        for (unsigned density : blankDensities) {
+            Placed block = Place(RandomBytes(random, size, density), random() % 16);
+            EXPECT_EQ(length(block.data, size), reference(block.data, size))
+                << "size " << size << " density " << density;
+        }
+    }
+    rule = &blankRules[0];
 }
 
 // Sizes and first differences on both sides of the page and the cache line

@@ -39,4 +39,32 @@ TEST(OneHeader, SecondFileSeesTheRestOfTheOutput)
     EXPECT_EQ(verdict.exitCode, 2);
 }
 
+#ifdef _WIN32
+// A checker that includes <windows.h> itself, before or after the library:
+// each keeps the system's names and macros, and the library its behaviour.
+struct WindowsHeaderCase {
+    const char* program;
+    const char* output;
+    const char* out;
+    int exitCode;
+};
+
+TEST(OneHeader, CheckerWithWindowsHeaderJudges)
+{
+    const WindowsHeaderCase cases[] = {
+        {WINDOWS_H_FIRST, "yes\n", "ok answer file [yes], found 3 bytes \r\n", 0},
+        {WINDOWS_H_LAST, "yes\n", "ok answer file [yes], found 3 bytes \r\n", 0},
+        {WINDOWS_H_FIRST, "no", "wrong answer answer file [yes], found 2 bytes \r\n", 1},
+        {WINDOWS_H_LAST, "yess", "wrong answer answer file [yes], found 4 bytes \r\n", 1},
+    };
+    for (const WindowsHeaderCase& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " on " + c.output);
+        harness::Verdict verdict =
+            harness::RunVerifier(c.program, {"", c.output, "yes"}, ResultForm::None);
+        EXPECT_EQ(verdict.out, c.out);
+        EXPECT_EQ(verdict.exitCode, c.exitCode);
+    }
+}
+#endif
+
 }  // namespace

@@ -154,6 +154,33 @@ private:
     std::mt19937_64 random_;
 };
 
+// compare-cms on the two files, the output through a pipe when `fifo`,
+// must give the model's verdict.
+void ExpectAsModel(const std::string& answer, const std::string& output, bool fifo,
+                   const std::string& what)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", answer);
+    std::vector<std::string> args{"in.txt", "ans.txt", "out.txt"};
+    harness::Run run;
+    if (fifo) {
+        harness::FifoWriter feeder(scratch.Path("out.txt"), output);
+        run = harness::RunProgram(COMPARE_CMS, args, scratch.Dir(), harness::Stdin{});
+    } else {
+        scratch.Write("out.txt", output);
+        run = harness::RunProgram(COMPARE_CMS, args, scratch.Dir(), harness::Stdin{});
+    }
+    std::string expected = Judge(output, answer);
+    std::string found = Judged(run.err);
+    std::string score = expected == "ok" ? "1.0\n" : "0.0\n";
+    if (found == expected && run.out == score && run.exitCode == 0)
+        return;
+    ADD_FAILURE() << what << "\nanswer: \"" << answer << "\"\noutput: \"" << output
+                  << "\"\nexpected " << expected << ", found " << found << " (" << run.out
+                  << ", exit code " << run.exitCode << ")";
+}
+
 void RunCase(std::uint64_t seed)
 {
     Generator random(seed);
@@ -174,26 +201,49 @@ void RunCase(std::uint64_t seed)
     for (int blank = random.Below(3); blank > 0; --blank)
         (random.OneIn(2) ? answer : output) += random.Space() + "\n";
 
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "");
-    scratch.Write("ans.txt", answer);
-    std::vector<std::string> args{"in.txt", "ans.txt", "out.txt"};
-    harness::Run run;
-    if (random.OneIn(4)) {
-        harness::FifoWriter feeder(scratch.Path("out.txt"), output);
-        run = harness::RunProgram(COMPARE_CMS, args, scratch.Dir(), harness::Stdin{});
-    } else {
-        scratch.Write("out.txt", output);
-        run = harness::RunProgram(COMPARE_CMS, args, scratch.Dir(), harness::Stdin{});
+    ExpectAsModel(answer, output, random.OneIn(4), "case " + std::to_string(seed));
+}
+
+// Lines of words one space apart, some in CR LF, all changed once in the
+// same way near an edge where compare-cms's scanning goes from one piece
+// to the next: its chunks of 64 bytes, its forms of 8 KiB, the buffer of
+// 64 KiB. Each change lands on the first whitespace at or after the edge,
+// in the output and, the files swapped, in the answer.
+TEST(WhiteDiffEdges, AgreesWithTheModelAtTheEdgesOfPieces)
+{
+    Generator random(5);
+    std::string answer;
+    while (answer.size() < 70000) {
+        for (int words = 1 + random.Below(9); words > 0; --words)
+            answer += random.Pick({"yes", "1", "-2", "abc", "x"}) + (words > 1 ? " " : "");
+        answer += random.OneIn(8) ? "\r\n" : "\n";
     }
-    std::string expected = Judge(output, answer);
-    std::string found = Judged(run.err);
-    std::string score = expected == "ok" ? "1.0\n" : "0.0\n";
-    if (found == expected && run.out == score && run.exitCode == 0)
-        return;
-    ADD_FAILURE() << "case " << seed << "\nanswer: \"" << answer << "\"\noutput: \"" << output
-                  << "\"\nexpected " << expected << ", found " << found << " (" << run.out
-                  << ", exit code " << run.exitCode << ")";
+    struct Change {
+        const char* what;
+        std::string (*of)(const std::string& whitespace);
+    };
+    const Change changes[] = {
+        {"whitespace respaced",
+         [](const std::string& ws) { return ws == "\n" ? std::string(" \t\r\n\f") : "\t \v"; }},
+        {"a line feed added", [](const std::string& ws) { return ws + "\n"; }},
+        {"a line feed first", [](const std::string& ws) { return "\n" + ws; }},
+        {"the whitespace gone", [](const std::string&) { return std::string(); }},
+        {"a carriage return added", [](const std::string& ws) { return "\r" + ws; }},
+        {"a word added", [](const std::string& ws) { return ws + "z "; }},
+    };
+    for (std::size_t edge : {64, 128, 8192, 16384, 65536}) {
+        for (std::size_t near = edge - 2; near <= edge + 2; ++near) {
+            std::size_t at = answer.find_first_of(" \r\n", near);
+            std::size_t length = answer.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+            for (const Change& change : changes) {
+                std::string changed = answer.substr(0, at) + change.of(answer.substr(at, length)) +
+                                      answer.substr(at + length);
+                std::string what = std::string(change.what) + " at " + std::to_string(at);
+                ExpectAsModel(answer, changed, near % 2 == 0, what);
+                ExpectAsModel(changed, answer, near % 2 != 0, what + ", in the answer");
+            }
+        }
+    }
 }
 
 class WhiteDiffModel : public testing::TestWithParam<int> {};

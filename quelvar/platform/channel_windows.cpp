@@ -2,27 +2,29 @@
 // connects the processes by anonymous pipes.
 #include "platform/channel.h"
 
-#include <windows.h>
+#include "platform/windows_calls.h"
 
 namespace quelvar::platform {
 
 namespace {
 
-// WriteFile counts in a DWORD: a larger write goes out in pieces of 1 GiB.
-constexpr DWORD maxTransfer = 0x40000000;
+// WriteFile counts in a windows::Dword: a larger write goes out in pieces of 1 GiB.
+constexpr windows::Dword maxTransfer = 0x40000000;
 
 }  // namespace
 
 ChannelWrite WriteToChannel(File file, std::string_view bytes)
 {
-    HANDLE handle = reinterpret_cast<HANDLE>(file);
+    windows::Handle handle = reinterpret_cast<windows::Handle>(file);
     while (!bytes.empty()) {
-        DWORD written = 0;
-        DWORD wanted = bytes.size() > maxTransfer ? maxTransfer : static_cast<DWORD>(bytes.size());
-        if (!WriteFile(handle, bytes.data(), wanted, &written, nullptr)) {
-            DWORD error = GetLastError();
-            return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE ? ChannelWrite::Closed
-                                                                        : ChannelWrite::Failed;
+        windows::Dword written = 0;
+        windows::Dword wanted =
+            bytes.size() > maxTransfer ? maxTransfer : static_cast<windows::Dword>(bytes.size());
+        if (!windows::WriteFile(handle, bytes.data(), wanted, &written, nullptr)) {
+            windows::Dword error = windows::GetLastError();
+            return error == windows::errorNoData || error == windows::errorBrokenPipe
+                       ? ChannelWrite::Closed
+                       : ChannelWrite::Failed;
         }
         if (written == 0)
             return ChannelWrite::Failed;
@@ -33,8 +35,8 @@ ChannelWrite WriteToChannel(File file, std::string_view bytes)
 
 File StandardOutputChannel()
 {
-    HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
+    windows::Handle handle = windows::GetStdHandle(windows::standardOutput);
+    if (handle == nullptr || handle == windows::invalidHandle)
         return noFile;
     return reinterpret_cast<File>(handle);
 }
@@ -51,12 +53,12 @@ bool IsFifo(const std::string&)
 
 void CloseChannel(File file)
 {
-    HANDLE handle = reinterpret_cast<HANDLE>(file);
+    windows::Handle handle = reinterpret_cast<windows::Handle>(file);
     // Cleared with it, so that no later write to standard output reaches
     // whatever comes to hold the handle's value next.
-    if (handle == GetStdHandle(STD_OUTPUT_HANDLE))
-        SetStdHandle(STD_OUTPUT_HANDLE, nullptr);
-    CloseHandle(handle);
+    if (handle == windows::GetStdHandle(windows::standardOutput))
+        windows::SetStdHandle(windows::standardOutput, nullptr);
+    windows::CloseHandle(handle);
 }
 
 }  // namespace quelvar::platform

@@ -4,35 +4,37 @@
 
 #include "platform/command_line_windows.h"
 
+#include "platform/windows_calls.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <io.h>
+#include <cstring>
 #include <utility>
-#include <windows.h>
+#include <vector>
 
 namespace quelvar::platform {
 
 namespace {
 
-// ReadFile and WriteFile count in a DWORD, so a size_t is cut down to this:
+// ReadFile and WriteFile count in a windows::Dword, so a size_t is cut down to this:
 // 1 GiB, a power of two that also fits where a count is taken as a signed int.
-constexpr DWORD maxTransfer = 0x40000000;
+constexpr windows::Dword maxTransfer = 0x40000000;
 
-HANDLE Handle(File file)
+windows::Handle HandleOf(File file)
 {
-    return reinterpret_cast<HANDLE>(file);
+    return reinterpret_cast<windows::Handle>(file);
 }
 
-HANDLE StandardOutput()
+windows::Handle StandardOutput()
 {
-    return GetStdHandle(STD_OUTPUT_HANDLE);
+    return windows::GetStdHandle(windows::standardOutput);
 }
 
-bool Identify(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info)
+bool Identify(windows::Handle handle, windows::FileInformation& info)
 {
-    return GetFileInformationByHandle(handle, &info) != 0;
+    return windows::GetFileInformationByHandle(
+               handle, reinterpret_cast<::_BY_HANDLE_FILE_INFORMATION*>(&info)) != 0;
 }
 
 // A name in UTF-8 as the wide calls take it. A name that is no valid UTF-8
@@ -43,11 +45,13 @@ std::wstring WideName(const std::string& name)
     if (name.empty() || name.size() > INT_MAX || name.find('\0') != std::string::npos)
         return {};
     int length = static_cast<int>(name.size());
-    int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name.data(), length, nullptr, 0);
+    int size = windows::MultiByteToWideChar(windows::codePageUtf8, windows::errorOnInvalidBytes,
+                                            name.data(), length, nullptr, 0);
     if (size <= 0)
         return {};
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name.data(), length, wide.data(), size);
+    windows::MultiByteToWideChar(windows::codePageUtf8, windows::errorOnInvalidBytes, name.data(),
+                                 length, wide.data(), size);
     return wide;
 }
 
@@ -60,24 +64,24 @@ bool ToUtf8(const std::wstring& wide, std::string& utf8)
     if (wide.size() > INT_MAX)
         return false;
     int length = static_cast<int>(wide.size());
-    int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), length, nullptr, 0,
-                                   nullptr, nullptr);
+    int size = windows::WideCharToMultiByte(windows::codePageUtf8, windows::errorOnInvalidChars,
+                                            wide.data(), length, nullptr, 0, nullptr, nullptr);
     if (size <= 0)
         return false;
     utf8.resize(static_cast<std::size_t>(size));
-    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), length, utf8.data(), size,
-                        nullptr, nullptr);
+    windows::WideCharToMultiByte(windows::codePageUtf8, windows::errorOnInvalidChars, wide.data(),
+                                 length, utf8.data(), size, nullptr, nullptr);
     return true;
 }
 
 // An argument of argv, in the ANSI code page, in UTF-8: as good as argv gets.
 std::string AnsiToUtf8(const char* ansi)
 {
-    int size = MultiByteToWideChar(CP_ACP, 0, ansi, -1, nullptr, 0);
+    int size = windows::MultiByteToWideChar(windows::codePageAnsi, 0, ansi, -1, nullptr, 0);
     if (size <= 1)
         return {};
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi, -1, wide.data(), size);
+    windows::MultiByteToWideChar(windows::codePageAnsi, 0, ansi, -1, wide.data(), size);
     wide.pop_back();
     std::string utf8;
     ToUtf8(wide, utf8);
@@ -94,36 +98,56 @@ bool Agrees(const std::wstring& wide, const char* ansi)
     if (wide.size() > INT_MAX)
         return true;
     int length = static_cast<int>(wide.size());
-    if (GetACP() == CP_UTF8) {
+    if (windows::GetACP() == windows::codePageUtf8) {
         std::string utf8;
         return !ToUtf8(wide, utf8) || utf8 == ansi;
     }
-    BOOL substituted = FALSE;
-    int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0,
-                                   nullptr, &substituted);
+    windows::Bool substituted = 0;
+    int size = windows::WideCharToMultiByte(windows::codePageAnsi, windows::noBestFitChars,
+                                            wide.data(), length, nullptr, 0, nullptr, &substituted);
     if (size <= 0 || substituted)
         return true;
     std::string exact(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, exact.data(), size,
-                        nullptr, nullptr);
+    windows::WideCharToMultiByte(windows::codePageAnsi, windows::noBestFitChars, wide.data(),
+                                 length, exact.data(), size, nullptr, nullptr);
     return exact == ansi;
 }
 
+// Moves the file pointer to `distance` from where `method` says, below 2^63,
+// and gives where it is then. SetFilePointer tells a failure only by the
+// last error, since the value it fails with is also the low half of a valid
+// position.
+bool MovePointer(windows::Handle handle, std::uint64_t distance, windows::Dword method,
+                 std::uint64_t& position)
+{
+    long high = static_cast<long>(distance >> 32);
+    windows::SetLastError(windows::errorSuccess);
+    windows::Dword low = windows::SetFilePointer(
+        handle, static_cast<long>(static_cast<windows::Dword>(distance)), &high, method);
+    if ((low == windows::invalidSetFilePointer &&
+         windows::GetLastError() != windows::errorSuccess) ||
+        high < 0)
+        return false;
+    position = static_cast<std::uint64_t>(high) << 32 | low;
+    return true;
+}
+
 // Why CreateFile could not open `name` for reading, given its error.
-OpenFailure ReadingFailure(DWORD error, const std::string& name)
+OpenFailure ReadingFailure(windows::Dword error, const std::string& name)
 {
     switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
+    case windows::errorFileNotFound:
+    case windows::errorPathNotFound:
     // A character that no file name may hold: no such file can exist.
-    case ERROR_INVALID_NAME:
+    case windows::errorInvalidName:
         return OpenFailure::NotFound;
-    case ERROR_SHARING_VIOLATION:
+    case windows::errorSharingViolation:
         return OpenFailure::Held;
-    case ERROR_ACCESS_DENIED: {
+    case windows::errorAccessDenied: {
         // What a directory gives, but so does a file we may not read.
-        DWORD attributes = GetFileAttributesW(WideName(name).c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        windows::Dword attributes = windows::GetFileAttributesW(WideName(name).c_str());
+        if (attributes != windows::invalidFileAttributes &&
+            (attributes & windows::attributeDirectory))
             return OpenFailure::Directory;
         return OpenFailure::Other;
     }
@@ -132,11 +156,26 @@ OpenFailure ReadingFailure(DWORD error, const std::string& name)
     }
 }
 
+// The tag of the reparse point open as `link`, 0 when it cannot be read: the
+// first field of the reparse data, which the system gives whole or not at all.
+windows::Dword ReparseTag(windows::Handle link)
+{
+    std::vector<unsigned char> data(windows::maximumReparseDataSize);
+    windows::Dword size = 0;
+    if (!windows::DeviceIoControl(link, windows::getReparsePoint, nullptr, 0, data.data(),
+                                  static_cast<windows::Dword>(data.size()), &size, nullptr) ||
+        size < sizeof(std::uint32_t))
+        return 0;
+    std::uint32_t tag = 0;
+    std::memcpy(&tag, data.data(), sizeof tag);
+    return tag;
+}
+
 }  // namespace
 
 std::vector<std::string> Arguments(int argc, char* argv[])
 {
-    const std::vector<std::wstring> wide = SplitCommandLine(GetCommandLineW());
+    const std::vector<std::wstring> wide = SplitCommandLine(windows::GetCommandLineW());
     // An argv of another length is not this command line: taken as given.
     bool aligned = argc >= 1 && wide.size() == static_cast<std::size_t>(argc - 1);
     std::vector<std::string> args;
@@ -156,11 +195,12 @@ std::vector<std::string> Arguments(int argc, char* argv[])
 
 File OpenForReading(const std::string& name, OpenFailure& failure)
 {
-    // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open.
-    HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        failure = ReadingFailure(GetLastError(), name);
+    // Without windows::flagBackupSemantics a directory does not open.
+    windows::Handle handle =
+        windows::CreateFileW(WideName(name).c_str(), windows::genericRead, windows::shareRead,
+                             nullptr, windows::openExisting, windows::attributeNormal, nullptr);
+    if (handle == windows::invalidHandle) {
+        failure = ReadingFailure(windows::GetLastError(), name);
         return noFile;
     }
     failure = OpenFailure::None;
@@ -169,79 +209,82 @@ File OpenForReading(const std::string& name, OpenFailure& failure)
 
 std::ptrdiff_t Read(File file, unsigned char* buffer, std::size_t size)
 {
-    DWORD count = 0;
-    DWORD wanted = size > maxTransfer ? maxTransfer : static_cast<DWORD>(size);
-    if (ReadFile(Handle(file), buffer, wanted, &count, nullptr))
+    windows::Dword count = 0;
+    windows::Dword wanted = size > maxTransfer ? maxTransfer : static_cast<windows::Dword>(size);
+    if (windows::ReadFile(HandleOf(file), buffer, wanted, &count, nullptr))
         return static_cast<std::ptrdiff_t>(count);
     // A pipe whose writer has closed it has simply ended.
-    return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+    return windows::GetLastError() == windows::errorBrokenPipe ? 0 : -1;
 }
 
 bool IsRegularFile(File file)
 {
-    return GetFileType(Handle(file)) == FILE_TYPE_DISK;
+    return windows::GetFileType(HandleOf(file)) == windows::typeDisk;
 }
 
 std::ptrdiff_t ReadAt(File file, std::uint64_t offset, unsigned char* buffer, std::size_t size)
 {
     // A read at an offset through a synchronous handle moves its file
     // pointer: it is put back, for the stream's next Read.
-    LARGE_INTEGER zero = {}, position;
-    if (!SetFilePointerEx(Handle(file), zero, &position, FILE_CURRENT))
+    std::uint64_t position = 0;
+    if (!MovePointer(HandleOf(file), 0, windows::fileCurrent, position))
         return -1;
-    OVERLAPPED at = {};
-    at.Offset = static_cast<DWORD>(offset);
-    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    DWORD count = 0;
-    DWORD wanted = size > maxTransfer ? maxTransfer : static_cast<DWORD>(size);
-    BOOL read = ReadFile(Handle(file), buffer, wanted, &count, &at);
-    bool ended = !read && GetLastError() == ERROR_HANDLE_EOF;
-    if (!SetFilePointerEx(Handle(file), position, nullptr, FILE_BEGIN) || (!read && !ended))
+    windows::Overlapped at = {};
+    at.offset = static_cast<windows::Dword>(offset);
+    at.offsetHigh = static_cast<windows::Dword>(offset >> 32);
+    windows::Dword count = 0;
+    windows::Dword wanted = size > maxTransfer ? maxTransfer : static_cast<windows::Dword>(size);
+    windows::Bool read = windows::ReadFile(HandleOf(file), buffer, wanted, &count,
+                                           reinterpret_cast<::_OVERLAPPED*>(&at));
+    bool ended = !read && windows::GetLastError() == windows::errorHandleEof;
+    std::uint64_t restored = 0;
+    if (!MovePointer(HandleOf(file), position, windows::fileBegin, restored) || (!read && !ended))
         return -1;
     return ended ? 0 : static_cast<std::ptrdiff_t>(count);
 }
 
 std::uint64_t Offset(File file)
 {
-    LARGE_INTEGER zero = {}, position;
-    if (!SetFilePointerEx(Handle(file), zero, &position, FILE_CURRENT) || position.QuadPart < 0)
-        return 0;
-    return static_cast<std::uint64_t>(position.QuadPart);
+    std::uint64_t position = 0;
+    return MovePointer(HandleOf(file), 0, windows::fileCurrent, position) ? position : 0;
 }
 
 bool Close(File file)
 {
-    return CloseHandle(Handle(file)) != 0;
+    return windows::CloseHandle(HandleOf(file)) != 0;
 }
 
 Target InspectTarget(const std::string& name)
 {
     // No access asked, and a link itself rather than its target: this only
     // looks, and it neither waits on a pipe nor takes one's instance.
-    HANDLE handle = CreateFileW(
-        WideName(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND ? Target::Missing : Target::Refused;
+    windows::Handle handle = windows::CreateFileW(
+        WideName(name).c_str(), 0, windows::shareRead | windows::shareWrite | windows::shareDelete,
+        nullptr, windows::openExisting,
+        windows::flagBackupSemantics | windows::flagOpenReparsePoint, nullptr);
+    if (handle == windows::invalidHandle) {
+        windows::Dword error = windows::GetLastError();
+        return error == windows::errorFileNotFound ? Target::Missing : Target::Refused;
     }
     // Files here have no owner whom a sticky directory protects, and their
     // access lists are the testing system's to set: any plain disk file will do.
-    BY_HANDLE_FILE_INFORMATION info;
-    constexpr DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-    bool plain = GetFileType(handle) == FILE_TYPE_DISK && Identify(handle, info) &&
-                 (info.dwFileAttributes & notPlain) == 0;
-    CloseHandle(handle);
+    windows::FileInformation info;
+    constexpr windows::Dword notPlain =
+        windows::attributeDirectory | windows::attributeReparsePoint;
+    bool plain = windows::GetFileType(handle) == windows::typeDisk && Identify(handle, info) &&
+                 (info.attributes & notPlain) == 0;
+    windows::CloseHandle(handle);
     return plain ? Target::Replaceable : Target::Refused;
 }
 
 File CreateNew(const std::string& name, bool& taken)
 {
-    HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        DWORD error = GetLastError();
-        taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+    windows::Handle handle =
+        windows::CreateFileW(WideName(name).c_str(), windows::genericWrite, windows::shareRead,
+                             nullptr, windows::createNew, windows::attributeNormal, nullptr);
+    if (handle == windows::invalidHandle) {
+        windows::Dword error = windows::GetLastError();
+        taken = error == windows::errorFileExists || error == windows::errorAlreadyExists;
         return noFile;
     }
     taken = false;
@@ -252,90 +295,95 @@ File OpenEarlierForReading(const std::string& name)
 {
     // A reparse point itself, never what it leads to; shared with every
     // other opener, since the file is only read.
-    HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    windows::Handle handle = windows::CreateFileW(
+        WideName(name).c_str(), windows::genericRead,
+        windows::shareRead | windows::shareWrite | windows::shareDelete, nullptr,
+        windows::openExisting, windows::flagOpenReparsePoint, nullptr);
+    if (handle == windows::invalidHandle)
         return noFile;
-    BY_HANDLE_FILE_INFORMATION info;
-    constexpr DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-    if (GetFileType(handle) == FILE_TYPE_DISK && Identify(handle, info) &&
-        (info.dwFileAttributes & notPlain) == 0)
+    windows::FileInformation info;
+    constexpr windows::Dword notPlain =
+        windows::attributeDirectory | windows::attributeReparsePoint;
+    if (windows::GetFileType(handle) == windows::typeDisk && Identify(handle, info) &&
+        (info.attributes & notPlain) == 0)
         return reinterpret_cast<File>(handle);
-    CloseHandle(handle);
+    windows::CloseHandle(handle);
     return noFile;
 }
 
 bool Empty(const std::string& name)
 {
-    HANDLE handle = CreateFileW(WideName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                TRUNCATE_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    windows::Handle handle = windows::CreateFileW(
+        WideName(name).c_str(), windows::genericWrite, windows::shareRead, nullptr,
+        windows::truncateExisting, windows::flagOpenReparsePoint, nullptr);
+    if (handle == windows::invalidHandle)
         return false;
-    bool plain = GetFileType(handle) == FILE_TYPE_DISK;
-    return CloseHandle(handle) != 0 && plain;
+    bool plain = windows::GetFileType(handle) == windows::typeDisk;
+    return windows::CloseHandle(handle) != 0 && plain;
 }
 
 bool Rename(const std::string& from, const std::string& to)
 {
-    return MoveFileExW(WideName(from).c_str(), WideName(to).c_str(), MOVEFILE_REPLACE_EXISTING) !=
-           0;
+    return windows::MoveFileExW(WideName(from).c_str(), WideName(to).c_str(),
+                                windows::moveReplaceExisting) != 0;
 }
 
 bool SameFile(File a, File b)
 {
-    BY_HANDLE_FILE_INFORMATION first, second;
-    return Identify(Handle(a), first) && Identify(Handle(b), second) &&
-           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
-           first.nFileIndexHigh == second.nFileIndexHigh &&
-           first.nFileIndexLow == second.nFileIndexLow;
+    windows::FileInformation first, second;
+    return Identify(HandleOf(a), first) && Identify(HandleOf(b), second) &&
+           first.volumeSerialNumber == second.volumeSerialNumber &&
+           first.indexHigh == second.indexHigh && first.indexLow == second.indexLow;
 }
 
 bool IsFileNamed(File file, const std::string& name)
 {
     // No access asked, only the file's identity: this opens beside any
     // other handle, the verifier's own writing one included.
-    HANDLE named = CreateFileW(WideName(name).c_str(), 0,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (named == INVALID_HANDLE_VALUE)
+    windows::Handle named = windows::CreateFileW(
+        WideName(name).c_str(), 0, windows::shareRead | windows::shareWrite | windows::shareDelete,
+        nullptr, windows::openExisting, windows::flagBackupSemantics, nullptr);
+    if (named == windows::invalidHandle)
         return false;
     bool same = SameFile(file, reinterpret_cast<File>(named));
-    CloseHandle(named);
+    windows::CloseHandle(named);
     return same;
 }
 
 bool IsSymbolicLink(const std::string& name, std::string& target)
 {
     const std::wstring wide = WideName(name);
-    DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    windows::Dword attributes = windows::GetFileAttributesW(wide.c_str());
+    if (attributes == windows::invalidFileAttributes ||
+        !(attributes & windows::attributeReparsePoint))
         return false;
     // Other reparse points (a file kept in the cloud, a deduplicated one)
     // are the file itself: only the tag tells a link.
-    constexpr DWORD anyShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    HANDLE link = CreateFileW(wide.c_str(), 0, anyShare, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (link == INVALID_HANDLE_VALUE)
+    constexpr windows::Dword anyShare =
+        windows::shareRead | windows::shareWrite | windows::shareDelete;
+    windows::Handle link =
+        windows::CreateFileW(wide.c_str(), 0, anyShare, nullptr, windows::openExisting,
+                             windows::flagOpenReparsePoint | windows::flagBackupSemantics, nullptr);
+    if (link == windows::invalidHandle)
         return false;
-    FILE_ATTRIBUTE_TAG_INFO tag = {};
-    bool tagged = GetFileInformationByHandleEx(link, FileAttributeTagInfo, &tag, sizeof tag) != 0;
-    CloseHandle(link);
-    if (!tagged ||
-        (tag.ReparseTag != IO_REPARSE_TAG_SYMLINK && tag.ReparseTag != IO_REPARSE_TAG_MOUNT_POINT))
+    windows::Dword tag = ReparseTag(link);
+    windows::CloseHandle(link);
+    if (tag != windows::reparseTagSymlink && tag != windows::reparseTagMountPoint)
         return false;
     target.clear();
-    HANDLE resolved = CreateFileW(wide.c_str(), 0, anyShare, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (resolved == INVALID_HANDLE_VALUE)
+    windows::Handle resolved =
+        windows::CreateFileW(wide.c_str(), 0, anyShare, nullptr, windows::openExisting,
+                             windows::flagBackupSemantics, nullptr);
+    if (resolved == windows::invalidHandle)
         return true;
-    std::wstring path(MAX_PATH, L'\0');
-    DWORD size = GetFinalPathNameByHandleW(resolved, path.data(), MAX_PATH, 0);
-    if (size >= MAX_PATH) {
+    std::wstring path(windows::maxPath, L'\0');
+    windows::Dword size =
+        windows::GetFinalPathNameByHandleW(resolved, path.data(), windows::maxPath, 0);
+    if (size >= windows::maxPath) {
         path.resize(size);
-        size = GetFinalPathNameByHandleW(resolved, path.data(), size, 0);
+        size = windows::GetFinalPathNameByHandleW(resolved, path.data(), size, 0);
     }
-    CloseHandle(resolved);
+    windows::CloseHandle(resolved);
     path.resize(size < path.size() ? size : 0);
     ToUtf8(path, target);
     return true;
@@ -348,19 +396,20 @@ bool NamesOwnDescriptor(const std::string&)
 
 bool SameNamedFile(const std::string& a, const std::string& b)
 {
-    HANDLE first =
-        CreateFileW(WideName(a).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (first == INVALID_HANDLE_VALUE)
+    windows::Handle first = windows::CreateFileW(
+        WideName(a).c_str(), 0, windows::shareRead | windows::shareWrite | windows::shareDelete,
+        nullptr, windows::openExisting, windows::flagBackupSemantics, nullptr);
+    if (first == windows::invalidHandle)
         return false;
     bool same = IsFileNamed(reinterpret_cast<File>(first), b);
-    CloseHandle(first);
+    windows::CloseHandle(first);
     return same;
 }
 
 bool Remove(const std::string& name)
 {
-    return DeleteFileW(WideName(name).c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND;
+    return windows::DeleteFileW(WideName(name).c_str()) != 0 ||
+           windows::GetLastError() == windows::errorFileNotFound;
 }
 
 std::string PathInDirectory(const std::string& directory, std::string_view name)
@@ -371,30 +420,31 @@ std::string PathInDirectory(const std::string& directory, std::string_view name)
 
 unsigned long ProcessNumber()
 {
-    return GetCurrentProcessId();
+    return windows::GetCurrentProcessId();
 }
 
 bool StartedWith(Standard stream)
 {
     // A handle that the process was started without is never reused for a
     // file opened later: nothing needs holding here.
-    constexpr DWORD handles[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
-    HANDLE handle = GetStdHandle(handles[static_cast<int>(stream)]);
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+    constexpr windows::Dword handles[] = {windows::standardInput, windows::standardOutput,
+                                          windows::standardError};
+    windows::Handle handle = windows::GetStdHandle(handles[static_cast<int>(stream)]);
+    return handle != nullptr && handle != windows::invalidHandle;
 }
 
 File StandardInput()
 {
-    HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
+    windows::Handle handle = windows::GetStdHandle(windows::standardInput);
+    if (handle == nullptr || handle == windows::invalidHandle)
         return noFile;
     return reinterpret_cast<File>(handle);
 }
 
 bool WriteStandardError(std::string_view bytes)
 {
-    HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+    windows::Handle handle = windows::GetStdHandle(windows::standardError);
+    return handle != nullptr && handle != windows::invalidHandle &&
            WriteAll(reinterpret_cast<File>(handle), bytes);
 }
 
@@ -405,25 +455,25 @@ bool WriteStandardOutput(std::string_view bytes)
 
 bool StandardOutputIsTerminal()
 {
-    DWORD mode;
-    return GetConsoleMode(StandardOutput(), &mode) != 0;
+    windows::Dword mode;
+    return windows::GetConsoleMode(StandardOutput(), &mode) != 0;
 }
 
 void SetTextAttribute(std::uint16_t attribute)
 {
     // Fails harmlessly when standard output is no console.
-    SetConsoleTextAttribute(StandardOutput(), attribute);
+    windows::SetConsoleTextAttribute(StandardOutput(), attribute);
 }
 
 void Beep()
 {
-    ::Beep(100, 300);
+    windows::Beep(100, 300);
 }
 
 void PrepareProcess()
 {
     // The C library would write a verifier's own "\n" as "\r\n".
-    _setmode(_fileno(stdout), _O_BINARY);
+    windows::_setmode(_fileno(stdout), windows::binaryMode);
 }
 
 void ExitProcess(int code)
