@@ -43,6 +43,19 @@ std::size_t LongTokenLength(std::string_view block)
     return SystemTokenLength(block);
 }
 
+// How far two pieces of tokens agree as text: the same bytes, as memcmp
+// tells them at full speed, then, where case does not count, the bytes
+// alike but for the case of letters. Within a token there are no blanks,
+// so bytes alike are the same bytes but for that case.
+std::size_t TextPrefix(bool caseSensitive, const unsigned char* a, const unsigned char* o,
+                       std::size_t size)
+{
+    std::size_t same = CommonPrefix(a, o, size);
+    if (caseSensitive || same == size)
+        return same;
+    return same + AlikePrefix(systems, a + same, o + same, size - same);
+}
+
 }  // namespace
 
 // Passes the bytes that both blocks hold alike up to, and with, the last
@@ -120,10 +133,7 @@ bool FlagComparison::TextAgrees(std::string_view answer, std::string_view output
     if (answer.size() != output.size())
         return false;
     std::size_t size = answer.size();
-    // Within a token there are no blanks, so bytes alike are the same
-    // bytes but for the case of letters.
-    return flags_.caseSensitive ? CommonPrefix(Bytes(answer), Bytes(output), size) == size
-                                : AlikePrefix(systems, Bytes(answer), Bytes(output), size) == size;
+    return TextPrefix(flags_.caseSensitive, Bytes(answer), Bytes(output), size) == size;
 }
 
 bool FlagComparison::NumbersAgree(std::optional<double> expected, std::optional<double> found) const
@@ -176,19 +186,22 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
     for (;;) {
         std::string_view answer = AnswerBlock();
         std::string_view output = OutputBlock();
-        // A long token that agrees so far, where no number is read, goes on
-        // as the same bytes do without flags: where the answer's block is
-        // all token, the bytes that both blocks hold alike are passed at
-        // once. The test costs the length of the block's last token alone.
-        if (textAgrees && !flags_.reals &&
+        // A long token that agrees so far goes on as the same bytes do
+        // without flags: where the answer's block is all token, the bytes
+        // that both blocks hold alike are passed at once, and read as
+        // numbers in the same pass. The test costs the length of the
+        // block's last token alone.
+        if (textAgrees &&
             TrailingTokenLength(systems, Bytes(answer), answer.size()) == answer.size()) {
             std::size_t both = std::min(answer.size(), output.size());
-            std::size_t same = flags_.caseSensitive
-                                   ? CommonPrefix(Bytes(answer), Bytes(output), both)
-                                   : AlikePrefix(systems, Bytes(answer), Bytes(output), both);
+            std::size_t same = TextPrefix(flags_.caseSensitive, Bytes(answer), Bytes(output), both);
             if (same > 0) {
                 expectedHead.Add(answer.substr(0, same));
                 foundHead.Add(output.substr(0, same));
+                if (flags_.reals) {
+                    expectedReal.Feed(answer.substr(0, same));
+                    foundReal.Feed(output.substr(0, same));
+                }
                 Consume(answerStream, same);
                 Consume(outputStream, same);
                 continue;

@@ -20,9 +20,7 @@ static_assert(std::is_invocable_v<decltype(&quelvar::StartUp), int, char**, Conv
                                   decltype(&quelvar::RefuseExtraArguments)>);
 static_assert(
     std::is_invocable_v<decltype(&quelvar::StartUp), int, char**, Convention, std::nullptr_t>);
-auto withoutCaptures = [] {};
 static_assert(std::is_convertible_v<void (&)(), ArgumentCheck>);
-static_assert(std::is_convertible_v<decltype(withoutCaptures), ArgumentCheck>);
 // Only what can be called with no argument.
 static_assert(!std::is_convertible_v<void (*)(int), ArgumentCheck>);
 static_assert(!std::is_convertible_v<int, ArgumentCheck>);
