@@ -103,10 +103,11 @@ inline std::uint64_t ShiftRight(std::uint64_t bits, std::uint64_t count)
     return bits >> (count & 63);
 }
 
-template <bool strict>
-QUELVAR_AVX2_INTEGERS_TARGET std::size_t Take(const unsigned char*& at, const unsigned char* end,
-                                              std::int64_t* values, std::size_t count,
-                                              std::int64_t min, std::int64_t max, bool first)
+// On a strict stream: exactly one space before each token, and none
+// before the batch's first (`first`), walked a token at a time.
+QUELVAR_AVX2_INTEGERS_TARGET inline std::size_t
+TakeOneSpaceApart(const unsigned char*& at, const unsigned char* end, std::int64_t* values,
+                  std::size_t count, std::int64_t min, std::int64_t max, bool first)
 {
     constexpr std::uint64_t size = windowSize;
     // Bounds in the wrong order take nothing here, and ReadInteger says so.
@@ -121,21 +122,16 @@ QUELVAR_AVX2_INTEGERS_TARGET std::size_t Take(const unsigned char*& at, const un
         at = window + place;
         return static_cast<std::size_t>(next - values);
     };
-    // On a strict stream, whether a space must come before the next token.
+    // Whether a space must come before the next token.
     bool spaced = !first;
     while (end - window >= windowSize) {
         const Masks masks = Classify(window);
         // The current character's place in the window.
         std::uint64_t place = 0;
         for (;;) {
-            std::uint64_t start = place;
-            if constexpr (strict) {
-                if (spaced && window[place] != ' ')
-                    return taken(place);
-                start += spaced;
-            } else {
-                start += _tzcnt_u64(ShiftRight(masks.filled, place));
-            }
+            if (spaced && window[place] != ' ')
+                return taken(place);
+            const std::uint64_t start = place + spaced;
             // A start past the window shifts by its remainder, and whatever
             // that gives, the digits start past the window too.
             const std::uint64_t negative = ShiftRight(masks.minus, start) & 1;
@@ -164,6 +160,63 @@ QUELVAR_AVX2_INTEGERS_TARGET std::size_t Take(const unsigned char*& at, const un
     return taken(0);
 }
 
+// On a stream that is not strict: the tokens' starts (a byte that is no
+// blank after one that is, or the window's first) and ends (a blank after
+// one that is not) as masks, paired in turn, so that no token's place waits
+// for the one before it.
+QUELVAR_AVX2_INTEGERS_TARGET inline std::size_t
+TakeAnyBlanks(const unsigned char*& at, const unsigned char* end, std::int64_t* values,
+              std::size_t count, std::int64_t min, std::int64_t max)
+{
+    constexpr std::uint64_t size = windowSize;
+    // Bounds in the wrong order take nothing here, and ReadInteger says so.
+    if (count == 0 || min > max)
+        return 0;
+    const std::uint64_t span = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
+    std::int64_t* next = values;
+    std::int64_t* const last = values + count - 1;
+    const unsigned char* window = at;
+    // Leaves `at` at the blank after the last token taken.
+    auto taken = [&](std::uint64_t place) {
+        at = window + place;
+        return static_cast<std::size_t>(next - values);
+    };
+    while (end - window >= windowSize) {
+        const Masks masks = Classify(window);
+        std::uint64_t starts = masks.filled & ~(masks.filled << 1);
+        std::uint64_t ends = ~masks.filled & (masks.filled << 1);
+        // The current character's place in the window.
+        std::uint64_t place = 0;
+        for (;;) {
+            const std::uint64_t start = _tzcnt_u64(starts);
+            // Every end in the window has its start there: none left, or a
+            // token that runs past the window, is 64.
+            const std::uint64_t stop = _tzcnt_u64(ends);
+            if (stop >= size)
+                break;
+            const std::uint64_t negative = ShiftRight(masks.minus, start) & 1;
+            const std::uint64_t digits = start + negative;
+            const std::uint64_t length = stop - digits;
+            if (_bzhi_u64(ShiftRight(masks.others, digits), static_cast<unsigned>(length)) != 0 ||
+                length - 1 >= integer_syntax::exactDigits ||
+                !integer_syntax::IsInteger(negative, length, window[digits]) ||
+                !integer_syntax::InSpan(negative, Magnitude(window + stop, length), length, min,
+                                        span, *next))
+                return taken(place);
+            place = stop;
+            starts &= starts - 1;
+            ends &= ends - 1;
+            if (next++ == last)
+                return taken(place);
+        }
+        // A token that even a window from the current character cannot hold.
+        if (place == 0)
+            break;
+        window += place;
+    }
+    return taken(0);
+}
+
 }  // namespace
 
 bool RunsHere()
@@ -179,7 +232,7 @@ QUELVAR_AVX2_INTEGERS_TARGET std::size_t TakeLoose(const unsigned char*& at,
                                                    std::size_t count, std::int64_t min,
                                                    std::int64_t max)
 {
-    return Take<false>(at, end, values, count, min, max, true);
+    return TakeAnyBlanks(at, end, values, count, min, max);
 }
 
 QUELVAR_AVX2_INTEGERS_TARGET std::size_t TakeStrict(const unsigned char*& at,
@@ -187,7 +240,7 @@ QUELVAR_AVX2_INTEGERS_TARGET std::size_t TakeStrict(const unsigned char*& at,
                                                     std::size_t count, std::int64_t min,
                                                     std::int64_t max, bool first)
 {
-    return Take<true>(at, end, values, count, min, max, first);
+    return TakeOneSpaceApart(at, end, values, count, min, max, first);
 }
 
 }  // namespace quelvar::avx2_integers
