@@ -842,7 +842,10 @@ inline bool WithinTolerance(double expected, double found, double absolute, doub
     double foundSize = found < 0 ? -found : found;
     if (!(expectedSize <= largest && foundSize <= largest))
         return false;
-    double difference = expected > found ? expected - found : found - expected;
+    // The difference either way round is the same double; taken so, there
+    // is no branch on which value is the larger.
+    double difference = expected - found;
+    difference = difference < 0 ? -difference : difference;
     return difference <= absolute || difference <= relative * expectedSize;
 }
 
