@@ -217,16 +217,6 @@ __attribute__((target("avx2"))) inline std::uint64_t Bits(__m256i bytes)
 {
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
 }
-
-__attribute__((target("avx2"))) inline void
-Avx2Masks(const unsigned char* chunk, std::uint64_t& whitespace, std::uint64_t& feeds)
-{
-    __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chunk));
-    __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chunk + 32));
-    const __m256i feed = _mm256_set1_epi8('\n');
-    whitespace = Bits(Whitespace32(low)) | Bits(Whitespace32(high)) << 32;
-    feeds = Bits(_mm256_cmpeq_epi8(low, feed)) | Bits(_mm256_cmpeq_epi8(high, feed)) << 32;
-}
 #endif
 
 }  // namespace

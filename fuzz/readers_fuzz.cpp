@@ -219,6 +219,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(
         reader_ways::UseWay("integer", ways[static_cast<std::size_t>(data[0] >> 6) % ways.size()]),
         "no integer way");
+    const auto batchWays = reader_ways::WaysHere("integers");
+    fuzz::Check(
+        reader_ways::UseWay("integers",
+                            batchWays[static_cast<std::size_t>(data[0] >> 6) % batchWays.size()]),
+        "no integers way");
     expectedExit = 0;
     expectedConsole.clear();
 

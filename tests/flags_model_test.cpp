@@ -139,6 +139,39 @@ private:
     std::mt19937_64 random_;
 };
 
+// compare-icpc's judgement against the model's: nothing when they agree,
+// and otherwise what each said.
+std::string Mismatch(const std::string& answer, const std::string& output, const Flags& flags,
+                     bool piped)
+{
+    harness::Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", answer);
+    mkdir(scratch.Path("feedback").c_str(), 0700);
+    std::vector<std::string> args{"in.txt", "ans.txt", "feedback"};
+    args.insert(args.end(), flags.arguments.begin(), flags.arguments.end());
+    harness::Run run;
+    if (piped) {
+        harness::FifoWriter feeder(scratch.Path("out.pipe"), output);
+        run = harness::RunProgram(COMPARE_ICPC, args, scratch.Dir(),
+                                  {harness::Stdin::FromPath, scratch.Path("out.pipe")});
+    } else {
+        run = harness::RunProgram(COMPARE_ICPC, args, scratch.Dir(),
+                                  {harness::Stdin::FromPath, scratch.Write("out.txt", output)});
+    }
+    std::string expected = Judge(output, answer, flags);
+    std::string found = Judged(scratch.Read("feedback/judgemessage.txt").value_or("(none)"));
+    int code = expected.rfind("ok ", 0) == 0 ? 42 : 43;
+    if (found == expected && run.exitCode == code)
+        return "";
+    std::string shownFlags;
+    for (const std::string& argument : flags.arguments)
+        shownFlags += " " + argument;
+    return "flags" + shownFlags + "\nanswer: \"" + answer + "\"\noutput: \"" + output +
+           "\"\nexpected " + expected + ", found " + found + " (exit code " +
+           std::to_string(run.exitCode) + ", " + run.err + ")";
+}
+
 void RunCase(std::uint64_t seed)
 {
     Generator random(seed);
@@ -165,33 +198,9 @@ void RunCase(std::uint64_t seed)
     if (random.OneIn(10))
         output += "\x1A" + random.Token();
     Flags flags = random.RandomFlags();
-
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "");
-    scratch.Write("ans.txt", answer);
-    mkdir(scratch.Path("feedback").c_str(), 0700);
-    std::vector<std::string> args{"in.txt", "ans.txt", "feedback"};
-    args.insert(args.end(), flags.arguments.begin(), flags.arguments.end());
-    harness::Run run;
-    if (random.OneIn(4)) {
-        harness::FifoWriter feeder(scratch.Path("out.pipe"), output);
-        run = harness::RunProgram(COMPARE_ICPC, args, scratch.Dir(),
-                                  {harness::Stdin::FromPath, scratch.Path("out.pipe")});
-    } else {
-        run = harness::RunProgram(COMPARE_ICPC, args, scratch.Dir(),
-                                  {harness::Stdin::FromPath, scratch.Write("out.txt", output)});
-    }
-    std::string expected = Judge(output, answer, flags);
-    std::string found = Judged(scratch.Read("feedback/judgemessage.txt").value_or("(none)"));
-    int code = expected.rfind("ok ", 0) == 0 ? 42 : 43;
-    if (found == expected && run.exitCode == code)
-        return;
-    std::string shownFlags;
-    for (const std::string& argument : flags.arguments)
-        shownFlags += " " + argument;
-    ADD_FAILURE() << "case " << seed << ", flags" << shownFlags << "\nanswer: \"" << answer
-                  << "\"\noutput: \"" << output << "\"\nexpected " << expected << ", found "
-                  << found << " (exit code " << run.exitCode << ", " << run.err << ")";
+    std::string mismatch = Mismatch(answer, output, flags, random.OneIn(4));
+    if (!mismatch.empty())
+        ADD_FAILURE() << "case " << seed << ", " << mismatch;
 }
 
 class FlagsModel : public testing::TestWithParam<int> {};
@@ -211,5 +220,113 @@ TEST_P(FlagsModel, AgreesWithCompareIcpc)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FlagsModel, testing::Range(0, 4));
+
+// Pairs at the edges of the plain decimals that compare-icpc reads both of
+// in one pass, each where that pass reads it: first in the files, with
+// enough bytes after it, and after pairs that the pass has taken, whose
+// values are alike and their bytes not. Each tolerance then decides on the
+// values that strtod reads.
+struct EdgePair {
+    const char* answer;
+    const char* output;
+};
+
+TEST(FlagsModel, AgreesWithCompareIcpcAtTheEdgesOfPlainDecimals)
+{
+    static const EdgePair pairs[] = {
+        // 15, 16, 19 and 20 significant digits, and integers about 2^53.
+        {"123456789.012345", "123456789.012346"},
+        {"1234567890.123456", "1234567890.123457"},
+        {"9007199254740992", "9007199254740993"},
+        {"900719925474099.3", "900719925474099.2"},
+        {"0.9007199254740993", "0.9007199254740992"},
+        {"1234567890.123456789", "1234567890.123456788"},
+        {"12345678901.23456789", "12345678901.23456788"},
+        {"9999999999999999", "9999999999999998"},
+        // Integers of their digits past 2^53, which a division of doubles
+        // would round twice: each is the other's double.
+        {"912885.6191324789", "912885.619132479"},
+        {"9.415481469383071", "9.41548146938307"},
+        // Leading zeros, which are no significant digits.
+        {"0000000000000000000001.5", "1.5000001"},
+        {"000.5", "0.5000001"},
+        {"0.000000000000001", "0.0000000000000011"},
+        {"-0000000000000.25", "-0.25"},
+        // Exponents, and what only starts like one.
+        {"1e5", "100000.1"},
+        {"1E-3", "0.001"},
+        {"1.5e+", "1.5"},
+        {"1e", "1"},
+        {"1.5e+2", "150"},
+        // Points and signs at the ends of a token.
+        {".5", "0.5000001"},
+        {"5.", "5.0000001"},
+        {".", "."},
+        {"-", "-"},
+        {"-", "+"},
+        {"0", "."},
+        {".", "-."},
+        {"+.5", "0.5"},
+        {"-.5", "-0.5000001"},
+        {"+-5", "-5"},
+        {"--5", "-5"},
+        {"-0", "0"},
+        {"-0.5", "0.5"},
+        {"+1.5", "-1.5"},
+        {"1.2.3", "1.2"},
+        {"1.5x", "1.5"},
+        // A control byte goes on a token, and a vertical tab ends it.
+        {"1.5\x01", "1.5"},
+        {"2.5\v", "2.50"},
+        // Beyond and below the doubles.
+        {"1e308", "1e308"},
+        {"99999999999999999999", "99999999999999999998"},
+        {"1e400", "1e401"},
+        {"1e-320", "0"},
+        // Tolerances met or missed by the last bit of a difference: 0.3 -
+        // 0.2 is less than 0.1 in doubles, 0.4 - 0.3 more.
+        {"0.3", "0.2"},
+        {"0.4", "0.3"},
+        {"1", "1.5"},
+        {"1", "1.5000000000000002"},
+        {"-8", "-10"},
+        {"-8", "-10.000000000000002"},
+    };
+    struct Tolerance {
+        const char* flag;
+        const char* text;
+        double absolute, relative;
+    };
+    static const Tolerance tolerances[] = {
+        {"float_tolerance", "1e-6", 1e-6, 1e-6},
+        {"float_absolute_tolerance", "0.1", 0.1, 0},
+        {"float_absolute_tolerance", "0.5", 0.5, 0},
+        {"float_relative_tolerance", "0.25", 0, 0.25},
+        {"float_tolerance", "0", 0, 0},
+    };
+    // Enough bytes after a pair for the pass to read it, alike in both
+    // files.
+    std::string tail;
+    for (int i = 0; i < 40; ++i)
+        tail += " 7";
+    tail += "\n";
+    for (const EdgePair& pair : pairs) {
+        for (const Tolerance& tolerance : tolerances) {
+            Flags flags;
+            flags.reals = true;
+            flags.absolute = tolerance.absolute;
+            flags.relative = tolerance.relative;
+            flags.arguments = {tolerance.flag, tolerance.text};
+            const std::string answer = pair.answer, output = pair.output;
+            for (bool piped : {false, true}) {
+                std::string first = Mismatch(answer + tail, output + tail, flags, piped);
+                EXPECT_EQ(first, "") << "first";
+                std::string later = Mismatch("0.5 0.5 0.5 " + answer + tail,
+                                             "0.50 0.50 0.50 " + output + tail, flags, piped);
+                EXPECT_EQ(later, "") << "after three pairs";
+            }
+        }
+    }
+}
 
 }  // namespace

@@ -374,6 +374,113 @@ TEST(ReadIntegers, SayWhatReadIntegerSaysOfEachValue)
     }
 }
 
+// Integer tokens of every length from 1 to 19, both signs, `count` of
+// them, each but the first after `separator`: wherever a window of
+// ReadIntegers starts, some token crosses its edge at each place.
+std::string EveryLength(std::size_t count, const std::string& separator)
+{
+    const std::string digits = "9123456789012345678";
+    std::string output;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            output += separator;
+        output += std::string(i % 3 == 1 ? "-" : "") + digits.substr(0, i * 7 % 19 + 1);
+    }
+    return output;
+}
+
+struct BatchCase {
+    const char* name;
+    std::string output;
+    // Values read first, in a batch of their own within the widest bounds,
+    // so that the batch of `count` starts past the buffer's first bytes.
+    std::size_t lead;
+    std::size_t count;
+    std::string bounds;  // "MIN MAX"
+    bool strict;
+    int exitCode;  // ReadInteger's, one value at a time
+};
+
+std::ostream& operator<<(std::ostream& out, const BatchCase& c)
+{
+    return out << c.name;
+}
+
+const std::string full = "-9223372036854775808 9223372036854775807";
+const std::string extremes = "-9223372036854775808 9223372036854775807 ";
+
+// Where the widest ways meet the edges of what they hold at once (windows
+// of 64 bytes, the buffer's start, the end): 64-bit values of every length,
+// a refused token after a run of good ones and before more, blanks that
+// outrun a window, separators that a strict stream refuses, bounds in the
+// wrong order. Each way says what ReadInteger says of each value.
+TEST(ReadIntegers, SayWhatReadIntegerSaysAtTheEdgesOfWhatTheyHold)
+{
+    const std::string run = EveryLength(60, " ");
+    const std::string more = " " + run;
+    const std::string longBlanks = std::string(70, ' ') + "\t\r\n" + std::string(70, '\n');
+    const BatchCase cases[] = {
+        {"EveryLength", EveryLength(400, " ") + "\n", 0, 400, full, false, 0},
+        {"EveryLengthStrict", EveryLength(400, " ") + "\n", 0, 400, full, true, 0},
+        {"EveryLengthAnyBlanks", EveryLength(300, "\r\n\t"), 0, 300, full, false, 0},
+        {"Extremes",
+         [&] {
+             std::string output;
+             for (int i = 0; i < 30; ++i)
+                 output += extremes;
+             return output;
+         }(),
+         0, 60, full, false, 0},
+        {"AboveTheGreatest", run + " 9223372036854775808" + more, 0, 62, full, false, 1},
+        {"BelowTheLeast", run + " -9223372036854775809" + more, 0, 62, full, false, 1},
+        {"TwentyDigits", run + " 12345678901234567890" + more, 0, 62, full, false, 1},
+        {"LeadingZero", run + " 0123" + more, 0, 62, full, false, 2},
+        {"MinusZero", run + " -0" + more, 0, 62, full, false, 2},
+        {"LoneMinus", run + " -" + more, 0, 62, full, false, 2},
+        {"ByteAfterDigits", run + " 123\xB0" + more, 0, 62, full, false, 2},
+        {"ZerosAndOnes",
+         [] {
+             std::string output;
+             for (int i = 0; i < 200; ++i)
+                 output += i % 3 == 0 ? "0 " : i % 3 == 1 ? "-1 " : "1 ";
+             return output;
+         }(),
+         0, 200, "-1 1", true, 0},
+        {"BlanksOutrunAWindow", run + longBlanks + run + longBlanks + "7", 0, 121, full, false, 0},
+        {"StrictTab", run + "\t1" + more, 0, 62, full, true, 2},
+        {"StrictTwoSpaces", run + "  1" + more, 0, 62, full, true, 2},
+        {"StrictLineEnd", run + "\r\n1" + more, 0, 62, full, true, 2},
+        {"StrictAfterALead", run + "\t1" + more, 20, 42, full, true, 2},
+        {"NarrowBounds", run + " 6" + more, 20, 42, "-9223372036854775808 5", false, 1},
+        {"BoundsInTheWrongOrder", run, 20, 40, "5 1", false, 1},
+        {"FewerThanAsked", run, 0, 61, full, false, 2},
+    };
+    for (const BatchCase& c : cases) {
+        const std::string space = c.strict ? "space out " : "";
+        std::string oneByOne = c.strict ? "strict out " : "";
+        std::string batch = oneByOne;
+        for (std::size_t i = 1; i <= c.lead; ++i)
+            oneByOne += (i > 1 ? space : "") + "int " + full + " w[" + std::to_string(i) + "] out ";
+        for (std::size_t i = 1; i <= c.count; ++i)
+            oneByOne += (i > 1 || c.lead > 0 ? space : "") + "int " + c.bounds + " x[" +
+                        std::to_string(i) + "] out ";
+        if (c.lead > 0)
+            batch += "ints " + std::to_string(c.lead) + " " + full + " w out " + space;
+        batch += "ints " + std::to_string(c.count) + " " + c.bounds + " x out";
+        harness::Verdict expected =
+            harness::RunVerifier(READER_PROBE, {oneByOne, c.output, ""}, ResultForm::None);
+        EXPECT_EQ(expected.exitCode, c.exitCode) << c << ": " << expected.out;
+        for (std::string_view way : quelvar::reader_ways::WaysHere("integers")) {
+            harness::SetEnvironment("READER_PROBE_WAYS", "integers=" + std::string(way));
+            harness::Verdict verdict =
+                harness::RunVerifier(READER_PROBE, {batch, c.output, ""}, ResultForm::None);
+            EXPECT_EQ(verdict.out, expected.out) << c << ", " << way;
+            EXPECT_EQ(verdict.exitCode, expected.exitCode) << c << ", " << way;
+        }
+        harness::SetEnvironment("READER_PROBE_WAYS", "");
+    }
+}
+
 // Named or not, and of the jury's files too, as ReadInteger would say it.
 INSTANTIATE_TEST_SUITE_P(
     Batches, Readers,

@@ -70,7 +70,8 @@ const std::vector<std::string> tolerance = {"float_tolerance", "1e-6"};
 const std::string lines11 = " (line 1 in the output, line 1 in the answer)";
 // Enough bytes after a first token that compare-icpc reads a pair of plain
 // decimals in one pass straight from its buffers.
-const std::string tail(" 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7\n");
+const std::string
+    tail(" 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7\n");
 
 std::string Far(const std::string& expected, const std::string& found, const std::string& error,
                 const std::string& relative, const std::string& absoluteTolerance,
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"float_absolute_tolerance", "0.5"},
                      "1" + tail,
                      "1.5" + tail,
-                     "ok 26"},
+                     "ok 41"},
             FlagCase{"AbsoluteEdgeOutsideWithMore",
                      {"float_absolute_tolerance", "0.5"},
                      "1" + tail,

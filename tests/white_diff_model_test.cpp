@@ -5,6 +5,7 @@
 // The cases come from a base seed, new on every run and printed; set
 // QUELVAR_WHITE_DIFF_SEED to it to run the same cases again.
 #include "harness.h"
+#include "white_diff_model.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,53 +17,7 @@
 
 namespace {
 
-// ---- The model --------------------------------------------------------------
-
-// A line with each whitespace byte a space, runs of spaces one, and no
-// space at either end.
-std::string Normalized(const std::string& line)
-{
-    std::string words, pending;
-    for (char c : line) {
-        bool space = c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-        if (space) {
-            pending = words.empty() ? "" : " ";
-            continue;
-        }
-        words += pending + c;
-        pending.clear();
-    }
-    return words;
-}
-
-// The lines: runs of bytes that end with a line feed or the end of the file.
-std::vector<std::string> Lines(const std::string& file)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < file.size()) {
-        std::size_t feed = file.find('\n', start);
-        if (feed == std::string::npos)
-            feed = file.size();
-        lines.push_back(file.substr(start, feed - start));
-        start = feed + 1;
-    }
-    return lines;
-}
-
-// "ok", or "line N" for the first line that differs; a file that has ended
-// reads as empty lines, which only lines of whitespace equal.
-std::string Judge(const std::string& output, const std::string& answer)
-{
-    std::vector<std::string> o = Lines(output), a = Lines(answer);
-    for (std::size_t i = 0; i < std::max(o.size(), a.size()); ++i) {
-        std::string expected = i < a.size() ? Normalized(a[i]) : "";
-        std::string found = i < o.size() ? Normalized(o[i]) : "";
-        if (expected != found)
-            return "line " + std::to_string(i + 1);
-    }
-    return "ok";
-}
+using white_diff_model::Judge;
 
 // compare-cms's administrators' line as the model says it.
 std::string Judged(const std::string& err)
@@ -71,19 +26,7 @@ std::string Judged(const std::string& err)
     std::size_t at = err.find(admin);
     if (at == std::string::npos)
         return "unexpected: " + err;
-    std::string message = err.substr(at + admin.size());
-    auto number = [&](std::size_t from) {
-        return std::to_string(std::strtoull(message.c_str() + from, nullptr, 10));
-    };
-    if (message.rfind("ok ", 0) == 0)
-        return "ok";
-    if (message.rfind("wrong answer line ", 0) == 0)
-        return "line " + number(18);
-    // The ends name the line of the first token beyond the other file.
-    std::size_t line = message.find("(line ");
-    if (message.rfind("wrong answer file too ", 0) == 0 && line != std::string::npos)
-        return "line " + number(line + 6);
-    return "unexpected: " + message;
+    return white_diff_model::Judged(err.substr(at + admin.size()));
 }
 
 // ---- The cases --------------------------------------------------------------

@@ -1,10 +1,12 @@
 // ReadIntegers: a run of usual integer tokens taken in one loop through the
-// buffer, each by the one statement of the syntax; whatever the loop does not
+// buffer, or a window of it at a time (avx2_integers.h), each by the one
+// statement of the syntax; whatever the loop does not
 // take (a token it refuses, one too near the end of the block, a stream
 // read on demand) goes to ReadInteger, and on a strict stream a separator
 // that is not one space to ReadSpace, so that every message is theirs.
 #include "blank_bytes.h"
 #include "digit_words.h"
+#include "streams/avx2_integers.h"
 #include "streams/integer_syntax.h"
 #include "streams/reader_ways.h"
 #include "streams/sse2_digits.h"
@@ -78,12 +80,24 @@ std::size_t TakeUsual(const unsigned char*& at, const unsigned char* end, std::i
 }
 
 // TakeUsual by the way in use: one loop for each way and kind of stream,
-// with no test of either inside it.
+// with no test of either inside it. The buffer starts at `begin`.
 template <bool strict>
-std::size_t TakeWith(IntegersWay way, const unsigned char*& at, const unsigned char* end,
-                     std::int64_t* values, std::size_t count, std::int64_t min, std::int64_t max,
-                     bool first)
+std::size_t TakeWith(IntegersWay way, const unsigned char*& at, const unsigned char* begin,
+                     const unsigned char* end, std::int64_t* values, std::size_t count,
+                     std::int64_t min, std::int64_t max, bool first)
 {
+#ifdef QUELVAR_AVX2_INTEGERS
+    if (way == IntegersWay::Avx2) {
+        // The first tokens of a block, which a window would read before,
+        // go to ReadInteger.
+        if (at - begin < avx2_integers::behind)
+            return 0;
+        if constexpr (strict)
+            return avx2_integers::TakeStrict(at, end, values, count, min, max, first);
+        else
+            return avx2_integers::TakeLoose(at, end, values, count, min, max);
+    }
+#endif
 #ifdef QUELVAR_SSE2_DIGITS
     if (way == IntegersWay::Sse2)
         return TakeUsual<Sse2Digits, strict>(at, end, values, count, min, max, first);
@@ -93,6 +107,7 @@ std::size_t TakeWith(IntegersWay way, const unsigned char*& at, const unsigned c
         return TakeUsual<WordDigits, strict>(at, end, values, count, min, max, first);
 #endif
     static_cast<void>(way);
+    static_cast<void>(begin);
     return 0;
 }
 
@@ -106,14 +121,20 @@ std::string Indexed(std::string_view what, std::size_t index)
 void InStream::ReadIntegers(std::int64_t* values, std::size_t count, std::int64_t min,
                             std::int64_t max, std::string_view what)
 {
-    const IntegersWay way = reader_ways::integersWay;
+    IntegersWay way = reader_ways::integersWay;
+#ifdef QUELVAR_AVX2_INTEGERS
+    if (way == IntegersWay::Avx2 && !avx2_integers::RunsHere())
+        way = IntegersWay::Sse2;
+#endif
     for (std::size_t i = 0; i < count;) {
         if (!onDemand_ && !pending_ && current_ != EndMarker && way != IntegersWay::OneByOne) {
             const unsigned char* at = next_ - 1;
             const bool first = i == 0;
+            const unsigned char* begin = buffer_;
             const std::size_t taken =
-                strict_ ? TakeWith<true>(way, at, end_, values + i, count - i, min, max, first)
-                        : TakeWith<false>(way, at, end_, values + i, count - i, min, max, first);
+                strict_
+                    ? TakeWith<true>(way, at, begin, end_, values + i, count - i, min, max, first)
+                    : TakeWith<false>(way, at, begin, end_, values + i, count - i, min, max, first);
             current_ = *at;
             next_ = at + 1;
             i += taken;

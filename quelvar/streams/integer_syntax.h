@@ -36,6 +36,13 @@ constexpr bool InRange(bool negative, std::uint64_t magnitude, std::uint64_t dig
     return (value >= min) & (value <= max);
 }
 
+// Whether `value` is in [min, min + span], by one comparison: below min,
+// value - min wraps past any span.
+constexpr bool WithinSpan(std::int64_t value, std::int64_t min, std::uint64_t span)
+{
+    return static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(min) <= span;
+}
+
 // True for the usual token, which a way through the buffer takes: `count`
 // digits from `digits`, making `magnitude`, that a blank ends before `end`,
 // and an integer in [min, max], with its value.

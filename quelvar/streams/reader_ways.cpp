@@ -2,6 +2,7 @@
 #include "streams/reader_ways.h"
 
 #include "digit_words.h"
+#include "streams/avx2_integers.h"
 #include "streams/sse2_digits.h"
 
 namespace quelvar::reader_ways {
@@ -38,6 +39,9 @@ const Way ways[] = {
 #ifdef QUELVAR_SSE2_DIGITS
     {"integers", "sse2", Always, [] { integersWay = IntegersWay::Sse2; }},
 #endif
+#ifdef QUELVAR_AVX2_INTEGERS
+    {"integers", "avx2", avx2_integers::RunsHere, [] { integersWay = IntegersWay::Avx2; }},
+#endif
 };
 
 // Puts the widest way of `reader` that runs here in use.
@@ -57,7 +61,10 @@ bool UseWidest(std::string_view reader)
 
 // The widest of each reader, constant-initialised, so that even a read made
 // before main finds them.
-#if defined(QUELVAR_SSE2_DIGITS)
+#if defined(QUELVAR_AVX2_INTEGERS)
+IntegerWay integerWay = IntegerWay::Sse2;
+IntegersWay integersWay = IntegersWay::Avx2;
+#elif defined(QUELVAR_SSE2_DIGITS)
 IntegerWay integerWay = IntegerWay::Sse2;
 IntegersWay integersWay = IntegersWay::Sse2;
 #elif defined(QUELVAR_DIGIT_WORDS)

@@ -23,9 +23,11 @@ enum class IntegerWay : unsigned char { Slow, Bytes, Words, Sse2 };
 extern IntegerWay integerWay;
 
 // ReadIntegers' ways, narrowest first: "one-by-one" (ReadInteger for each
-// value), then its loop through the buffer with "words" or "sse2", as the
-// build has them. Whatever the loop does not take goes to ReadInteger.
-enum class IntegersWay : unsigned char { OneByOne, Words, Sse2 };
+// value), then its loop through the buffer with "words" or "sse2", then
+// "avx2", its windows of 64 bytes, as the build has them. Whatever these do
+// not take goes to ReadInteger. Where the build has AVX2 but the processor
+// does not, ReadIntegers takes "sse2" in its place.
+enum class IntegersWay : unsigned char { OneByOne, Words, Sse2, Avx2 };
 extern IntegersWay integersWay;
 
 // The names of `reader`'s ways that this build and processor run, narrowest

@@ -1,0 +1,202 @@
+// ReadIntegers' window of 64 bytes (avx2_integers.h). A token is taken
+// from the masks when it starts and ends inside the window: its sign and
+// digits are read off the bits, and its digits, loaded as the 32 bytes that
+// end where they end, are converted at once. Whatever the window cannot
+// decide is left to the caller, which gives it to ReadInteger.
+#include "streams/avx2_integers.h"
+
+#ifdef QUELVAR_AVX2_INTEGERS
+
+#include "streams/integer_syntax.h"
+
+#include <immintrin.h>
+
+#include <limits>
+
+namespace quelvar::avx2_integers {
+
+namespace {
+
+#define QUELVAR_AVX2_INTEGERS_TARGET __attribute__((target("avx2,bmi,bmi2")))
+
+// 32 zeros, then 32 bytes 0xFF: the 32 from n keep the last n of a vector.
+struct LastBytes {
+    unsigned char bytes[64];
+};
+
+constexpr LastBytes MakeLastBytes()
+{
+    LastBytes last{};
+    for (int i = 32; i < 64; ++i)
+        last.bytes[i] = 0xFF;
+    return last;
+}
+
+inline constexpr LastBytes lastBytes = MakeLastBytes();
+
+// One bit a byte of the window, the first byte the lowest bit: the bytes
+// that are not digits, those that are not blanks, and the minus signs.
+struct Masks {
+    std::uint64_t others;
+    std::uint64_t filled;
+    std::uint64_t minus;
+};
+
+QUELVAR_AVX2_INTEGERS_TARGET inline std::uint64_t Bits(__m256i low, __m256i high)
+{
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(low)) |
+           std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(high))} << 32;
+}
+
+// A byte is a digit when, less '0' and taken unsigned, it is at most 9.
+QUELVAR_AVX2_INTEGERS_TARGET inline __m256i OtherBytes(__m256i bytes)
+{
+    const __m256i values = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
+    return _mm256_cmpeq_epi8(_mm256_max_epu8(values, _mm256_set1_epi8(10)), values);
+}
+
+// The four blanks have four low nibbles of their own: a byte is a blank when
+// it is the blank of its low nibble. A byte of 0x80 or more looks up 0.
+QUELVAR_AVX2_INTEGERS_TARGET inline __m256i BlankBytes(__m256i bytes)
+{
+    const __m256i blankOfNibble =
+        _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0, ' ', 0, 0, 0, 0,
+                         0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
+    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(blankOfNibble, bytes), bytes);
+}
+
+QUELVAR_AVX2_INTEGERS_TARGET inline Masks Classify(const unsigned char* window)
+{
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window + 32));
+    const __m256i minus = _mm256_set1_epi8('-');
+    return {Bits(OtherBytes(low), OtherBytes(high)), ~Bits(BlankBytes(low), BlankBytes(high)),
+            Bits(_mm256_cmpeq_epi8(low, minus), _mm256_cmpeq_epi8(high, minus))};
+}
+
+// The value of the `count` digits, at most 19, that end before `stop`, of
+// which the 32 bytes before `stop` are readable: pairs of digits, then
+// fours, then eights, and the eights two by two in each 64-bit lane, of
+// which the first lane, with digits 0 to 15, holds at most three, and the
+// third digits 16 to 31.
+QUELVAR_AVX2_INTEGERS_TARGET inline std::uint64_t Magnitude(const unsigned char* stop,
+                                                            std::uint64_t count)
+{
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stop - 32));
+    const __m256i keep =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lastBytes.bytes + count));
+    const __m256i digits = _mm256_and_si256(_mm256_sub_epi8(bytes, _mm256_set1_epi8('0')), keep);
+    // Each pair's first digit is its low byte, weighed 10; and so on up.
+    const __m256i pairs = _mm256_maddubs_epi16(digits, _mm256_set1_epi16(0x010A));
+    const __m256i fours = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00010064));
+    const __m256i eights =
+        _mm256_madd_epi16(_mm256_packus_epi32(fours, fours), _mm256_set1_epi32(0x00012710));
+    const __m256i sixteens = _mm256_add_epi64(
+        _mm256_mul_epu32(eights, _mm256_set1_epi64x(100000000)), _mm256_srli_epi64(eights, 32));
+    const auto high = static_cast<std::uint64_t>(_mm256_extract_epi64(sixteens, 0));
+    const auto low = static_cast<std::uint64_t>(_mm256_extract_epi64(sixteens, 2));
+    return high * 10000000000000000 + low;
+}
+
+// The bits above `count` of 64, less 64 for a count past them, as one
+// instruction shifts.
+inline std::uint64_t ShiftRight(std::uint64_t bits, std::uint64_t count)
+{
+    return bits >> (count & 63);
+}
+
+template <bool strict>
+QUELVAR_AVX2_INTEGERS_TARGET std::size_t Take(const unsigned char*& at, const unsigned char* end,
+                                              std::int64_t* values, std::size_t count,
+                                              std::int64_t min, std::int64_t max, bool first)
+{
+    constexpr std::uint64_t size = windowSize;
+    // Bounds in the wrong order take nothing here, and ReadInteger says so.
+    if (count == 0 || min > max)
+        return 0;
+    const std::uint64_t span = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
+    std::size_t taken = 0;
+    const unsigned char* window = at;
+    // On a strict stream, whether a space must come before the next token.
+    bool spaced = !first;
+    for (bool refused = false; !refused && end - window >= windowSize;) {
+        const Masks masks = Classify(window);
+        // The current character's place in the window.
+        std::uint64_t place = 0;
+        for (;;) {
+            std::uint64_t start = place;
+            if constexpr (strict) {
+                if (spaced && window[place] != ' ') {
+                    refused = true;
+                    break;
+                }
+                start += spaced;
+            } else {
+                start += _tzcnt_u64(ShiftRight(masks.filled, place));
+            }
+            // A start past the window shifts by its remainder, and whatever
+            // that gives, the digits start past the window too.
+            const std::uint64_t negative = ShiftRight(masks.minus, start) & 1;
+            const std::uint64_t digits = start + negative;
+            if (digits >= size)
+                break;
+            const std::uint64_t length = _tzcnt_u64(ShiftRight(masks.others, digits));
+            const std::uint64_t stop = digits + length;
+            if (stop >= size)
+                break;
+            std::int64_t value = 0;
+            if ((ShiftRight(masks.filled, stop) & 1) || length - 1 >= integer_syntax::exactDigits ||
+                !integer_syntax::IsInteger(negative, length, window[digits]) ||
+                !integer_syntax::InRange(negative, Magnitude(window + stop, length), length,
+                                         std::numeric_limits<std::int64_t>::min(),
+                                         std::numeric_limits<std::int64_t>::max(), value) ||
+                !integer_syntax::WithinSpan(value, min, span)) {
+                refused = true;
+                break;
+            }
+            values[taken] = value;
+            place = stop;
+            spaced = true;
+            if (++taken == count) {
+                refused = true;
+                break;
+            }
+        }
+        // A token that even a window from the current character cannot hold.
+        if (place == 0)
+            break;
+        window += place;
+    }
+    at = window;
+    return taken;
+}
+
+}  // namespace
+
+bool RunsHere()
+{
+    static const bool runs =
+        (__builtin_cpu_init(), __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                                   __builtin_cpu_supports("bmi2"));
+    return runs;
+}
+
+QUELVAR_AVX2_INTEGERS_TARGET std::size_t TakeLoose(const unsigned char*& at,
+                                                   const unsigned char* end, std::int64_t* values,
+                                                   std::size_t count, std::int64_t min,
+                                                   std::int64_t max)
+{
+    return Take<false>(at, end, values, count, min, max, true);
+}
+
+QUELVAR_AVX2_INTEGERS_TARGET std::size_t TakeStrict(const unsigned char*& at,
+                                                    const unsigned char* end, std::int64_t* values,
+                                                    std::size_t count, std::int64_t min,
+                                                    std::int64_t max, bool first)
+{
+    return Take<true>(at, end, values, count, min, max, first);
+}
+
+}  // namespace quelvar::avx2_integers
+
+#endif
