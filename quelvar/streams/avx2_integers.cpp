@@ -11,8 +11,6 @@
 
 #include <immintrin.h>
 
-#include <limits>
-
 namespace quelvar::avx2_integers {
 
 namespace {
@@ -115,21 +113,25 @@ QUELVAR_AVX2_INTEGERS_TARGET std::size_t Take(const unsigned char*& at, const un
     if (count == 0 || min > max)
         return 0;
     const std::uint64_t span = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
-    std::size_t taken = 0;
+    std::int64_t* next = values;
+    std::int64_t* const last = values + count - 1;
     const unsigned char* window = at;
+    // Leaves `at` at the blank after the last token taken.
+    auto taken = [&](std::uint64_t place) {
+        at = window + place;
+        return static_cast<std::size_t>(next - values);
+    };
     // On a strict stream, whether a space must come before the next token.
     bool spaced = !first;
-    for (bool refused = false; !refused && end - window >= windowSize;) {
+    while (end - window >= windowSize) {
         const Masks masks = Classify(window);
         // The current character's place in the window.
         std::uint64_t place = 0;
         for (;;) {
             std::uint64_t start = place;
             if constexpr (strict) {
-                if (spaced && window[place] != ' ') {
-                    refused = true;
-                    break;
-                }
+                if (spaced && window[place] != ' ')
+                    return taken(place);
                 start += spaced;
             } else {
                 start += _tzcnt_u64(ShiftRight(masks.filled, place));
@@ -144,31 +146,22 @@ QUELVAR_AVX2_INTEGERS_TARGET std::size_t Take(const unsigned char*& at, const un
             const std::uint64_t stop = digits + length;
             if (stop >= size)
                 break;
-            std::int64_t value = 0;
             if ((ShiftRight(masks.filled, stop) & 1) || length - 1 >= integer_syntax::exactDigits ||
                 !integer_syntax::IsInteger(negative, length, window[digits]) ||
-                !integer_syntax::InRange(negative, Magnitude(window + stop, length), length,
-                                         std::numeric_limits<std::int64_t>::min(),
-                                         std::numeric_limits<std::int64_t>::max(), value) ||
-                !integer_syntax::WithinSpan(value, min, span)) {
-                refused = true;
-                break;
-            }
-            values[taken] = value;
+                !integer_syntax::InSpan(negative, Magnitude(window + stop, length), length, min,
+                                        span, *next))
+                return taken(place);
             place = stop;
             spaced = true;
-            if (++taken == count) {
-                refused = true;
-                break;
-            }
+            if (next++ == last)
+                return taken(place);
         }
         // A token that even a window from the current character cannot hold.
         if (place == 0)
             break;
         window += place;
     }
-    at = window;
-    return taken;
+    return taken(0);
 }
 
 }  // namespace

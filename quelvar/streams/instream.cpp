@@ -36,6 +36,21 @@ std::vector<std::pair<const InStream*, platform::File>>& OpenFiles()
     return *files;
 }
 
+// AtEndAfterBlanks where the blanks may run past the block, apart from it.
+#if defined(__GNUC__) || defined(__clang__)
+#define QUELVAR_OUT_OF_LINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define QUELVAR_OUT_OF_LINE __declspec(noinline)
+#else
+#define QUELVAR_OUT_OF_LINE
+#endif
+
+QUELVAR_OUT_OF_LINE bool SkipBlanksToTheEnd(InStream& stream)
+{
+    stream.SkipChars(Blanks);
+    return stream.AtEnd();
+}
+
 }  // namespace
 
 platform::File FileOf(const InStream& stream)
@@ -211,19 +226,19 @@ void InStream::SkipChars(const CharSet& set)
 bool InStream::AtEndAfterBlanks()
 {
     // The usual case between tokens, a few blanks and then a token in this
-    // block, by the blanks' comparisons rather than the set's table.
+    // block, by the blanks' comparisons rather than the set's table; the
+    // rest goes on in a call of its own, so that this keeps no register
+    // for after one.
     if (!pending_ && current_ != EndMarker) {
-        const unsigned char* p = next_ - 1;
-        while (p < end_ && IsBlank(*p))
-            ++p;
-        if (p < end_) {
-            current_ = *p;
-            next_ = p + 1;
-            return false;
+        for (const unsigned char* p = next_ - 1; p < end_; ++p) {
+            if (!IsBlank(*p)) {
+                current_ = *p;
+                next_ = p + 1;
+                return false;
+            }
         }
     }
-    SkipChars(Blanks);
-    return AtEnd();
+    return SkipBlanksToTheEnd(*this);
 }
 
 // Skips to where a token starts; reaching the end first is reported unless

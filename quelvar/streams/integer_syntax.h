@@ -43,6 +43,19 @@ constexpr bool WithinSpan(std::int64_t value, std::int64_t min, std::uint64_t sp
     return static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(min) <= span;
 }
 
+// InRange where min <= max, given as min and the span max - min, and for a
+// token that IsInteger takes (no "-0"), with no branch on the sign, which a
+// run of tokens of random signs would mispredict: the value is the
+// magnitude's two's complement when negative, and fits when the magnitude,
+// less 1 when negative, is below 2^63.
+constexpr bool InSpan(bool negative, std::uint64_t magnitude, std::uint64_t digitCount,
+                      std::int64_t min, std::uint64_t span, std::int64_t& value)
+{
+    value = static_cast<std::int64_t>((magnitude ^ (0 - std::uint64_t{negative})) + negative);
+    return (digitCount <= exactDigits) & ((magnitude - negative) >> 63 == 0) &
+           WithinSpan(value, min, span);
+}
+
 // True for the usual token, which a way through the buffer takes: `count`
 // digits from `digits`, making `magnitude`, that a blank ends before `end`,
 // and an integer in [min, max], with its value.
@@ -51,7 +64,10 @@ inline bool IsUsual(const unsigned char* digits, std::uint64_t count, const unsi
                     std::int64_t& value)
 {
     const unsigned char* stop = digits + count;
-    return stop < end && IsBlank(*stop) && IsInteger(negative, count, *digits) &&
+    // A first digit other than 0 needs no more of IsInteger than the count,
+    // and is most tokens' first: tested alone, it costs a comparison.
+    return stop < end && IsBlank(*stop) &&
+           (*digits != '0' ? count != 0 : IsInteger(negative, count, *digits)) &&
            InRange(negative, magnitude, count, min, max, value);
 }
 

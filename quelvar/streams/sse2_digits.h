@@ -38,10 +38,8 @@ constexpr std::uint64_t InverseOfPowerOfFive(int k)
 
 struct Tables {
     std::uint64_t inverses[17];
-    // For n digits after the 16, up to 3: 10^n, and the weight of each of
-    // the three places.
+    // For n digits after the 16, up to 3: 10^n.
     std::uint64_t powers[4];
-    std::uint64_t weights[4][3];
     // 16 bytes 0xFF, then 16 zeros: the 16 from 16 - n keep the first n.
     unsigned char firstBytes[32];
 };
@@ -53,11 +51,8 @@ constexpr Tables MakeTables()
         tables.inverses[k] = InverseOfPowerOfFive(k);
     for (int i = 0; i < 16; ++i)
         tables.firstBytes[i] = 0xFF;
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 0; n < 4; ++n)
         tables.powers[n] = n == 0 ? 1 : tables.powers[n - 1] * 10;
-        for (int place = 0; place < n; ++place)
-            tables.weights[n][place] = tables.powers[n - 1 - place];
-    }
     return tables;
 }
 
@@ -91,9 +86,7 @@ inline std::uint64_t Digits(const unsigned char* bytes, std::uint64_t& value)
         value = (places >> (16 - count)) * tables.inverses[16 - count];
         return static_cast<std::uint64_t>(count);
     }
-    // After 16 digits, up to three more fit; a fourth makes 20. Each of
-    // the three bytes has its weight for the count of them that are
-    // digits, 0 after the last.
+    // After 16 digits, up to three more fit; a fourth makes 20.
     std::uint32_t tail;
     std::memcpy(&tail, bytes + 16, sizeof tail);
     tail ^= 0x30303030u;
@@ -102,10 +95,14 @@ inline std::uint64_t Digits(const unsigned char* bytes, std::uint64_t& value)
         value = 0;
         return 20;
     }
-    const unsigned more = static_cast<unsigned>(__builtin_ctz(others)) >> 3;
-    const std::uint64_t* weights = tables.weights[more];
-    value = places * tables.powers[more] + (tail & 0xFF) * weights[0] +
-            (tail >> 8 & 0xFF) * weights[1] + (tail >> 16 & 0xFF) * weights[2];
+    // The high bit of the first other byte is bit 8 * more + 7: the more
+    // digits, moved to the top of three bytes, are the low byte a, then b,
+    // then c. One product makes 10a + b in its second byte.
+    const unsigned lowBit = static_cast<unsigned>(__builtin_ctz(others));
+    const unsigned more = lowBit >> 3;
+    const std::uint32_t moved = (tail << (31 - lowBit)) & 0xFFFFFFu;
+    const std::uint32_t tens = ((moved * 0x0A01u) >> 8) & 0xFFu;
+    value = places * tables.powers[more] + tens * 10 + (moved >> 16);
     return static_cast<std::uint64_t>(16 + more);
 }
 
