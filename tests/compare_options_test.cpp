@@ -18,17 +18,23 @@ struct Program {
     // compare-icpc, which names the flags it takes, and compare-cms, which
     // takes no argument beyond the files.
     std::string commandLine;
+    // The command line that a bad one's usage message shows: the
+    // convention's, with no extra argument for compare-cms, which refuses
+    // them all.
+    std::string usage;
 };
 
 const Program programs[] = {
     {COMPARE, "quelvar-compare", quelvar::Convention::Quelvar,
+     std::string(quelvar::UsageArguments(quelvar::Convention::Quelvar)),
      std::string(quelvar::UsageArguments(quelvar::Convention::Quelvar))},
     {COMPARE_ICPC, "quelvar-compare-icpc", quelvar::Convention::Icpc,
      "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [case_sensitive] [space_change_sensitive] "
      "[float_absolute_tolerance <E>] [float_relative_tolerance <E>] [float_tolerance <E>] "
-     "< <OUTPUT-FILE>"},
+     "< <OUTPUT-FILE>",
+     std::string(quelvar::UsageArguments(quelvar::Convention::Icpc))},
     {COMPARE_CMS, "quelvar-compare-cms", quelvar::Convention::Cms,
-     "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE>"},
+     "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE>", "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE>"},
 };
 
 harness::Run RunWith(const Program& program, const std::vector<std::string>& args)
@@ -39,8 +45,7 @@ harness::Run RunWith(const Program& program, const std::vector<std::string>& arg
 
 std::string Usage(const Program& program)
 {
-    return "Program must be run with the following arguments: " +
-           std::string(quelvar::UsageArguments(program.convention));
+    return "Program must be run with the following arguments: " + program.usage;
 }
 
 TEST(CompareOptions, HelpPrintsTheUsageOnStandardOutput)

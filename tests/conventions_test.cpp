@@ -921,17 +921,33 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(info.param) == Feed::File ? "File" : "Pipe");
     });
 
-TEST(CmsCommandLine, TooFewArgumentsAreAFailOnStandardError)
+// A bad command line's usage shows the extra arguments only to a verifier
+// that takes them: compare-cms refuses every one, the probe keeps them.
+TEST(CmsCommandLine, BadOnesAreAFailOnStandardError)
 {
+    const std::string usage = "FAIL Program must be run with the following arguments: "
+                              "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE>";
+    const struct {
+        const char* program;
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {COMPARE_CMS, {}, usage + "\n"},
+        {COMPARE_CMS, {"in.txt", "in.txt"}, usage + "\n"},
+        {COMPARE_CMS, {"in.txt", "in.txt", "in.txt", "x"}, "FAIL Unexpected extra argument: x\n"},
+        {COMPARE_CMS,
+         {"in.txt", "in.txt", "in.txt", "x", "y"},
+         "FAIL Unexpected extra arguments: x y\n"},
+        {PROBE_CMS, {"in.txt", "in.txt"}, usage + " [<ARGUMENT>...]\n"},
+    };
     harness::Scratch scratch;
     scratch.Write("in.txt", "");
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{}, {"in.txt", "in.txt"}}) {
-        harness::Run run = harness::RunProgram(COMPARE_CMS, args, scratch.Dir(), harness::Stdin{});
-        EXPECT_EQ(run.exitCode, 1) << args.size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " with " + std::to_string(c.args.size()));
+        harness::Run run = harness::RunProgram(c.program, c.args, scratch.Dir(), harness::Stdin{});
+        EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "FAIL Program must be run with the following arguments: "
-                           "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [<ARGUMENT>...]\n");
+        EXPECT_EQ(run.err, c.err);
     }
 }
 

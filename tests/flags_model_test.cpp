@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -231,79 +232,87 @@ struct EdgePair {
     const char* output;
 };
 
-TEST(FlagsModel, AgreesWithCompareIcpcAtTheEdgesOfPlainDecimals)
+struct Tolerance {
+    const char* flag;
+    const char* text;
+    double absolute, relative;
+};
+
+std::ostream& operator<<(std::ostream& os, const Tolerance& tolerance)
 {
-    static const EdgePair pairs[] = {
-        // 15, 16, 19 and 20 significant digits, and integers about 2^53.
-        {"123456789.012345", "123456789.012346"},
-        {"1234567890.123456", "1234567890.123457"},
-        {"9007199254740992", "9007199254740993"},
-        {"900719925474099.3", "900719925474099.2"},
-        {"0.9007199254740993", "0.9007199254740992"},
-        {"1234567890.123456789", "1234567890.123456788"},
-        {"12345678901.23456789", "12345678901.23456788"},
-        {"9999999999999999", "9999999999999998"},
-        // Integers of their digits past 2^53, which a division of doubles
-        // would round twice: each is the other's double.
-        {"912885.6191324789", "912885.619132479"},
-        {"9.415481469383071", "9.41548146938307"},
-        // Leading zeros, which are no significant digits.
-        {"0000000000000000000001.5", "1.5000001"},
-        {"000.5", "0.5000001"},
-        {"0.000000000000001", "0.0000000000000011"},
-        {"-0000000000000.25", "-0.25"},
-        // Exponents, and what only starts like one.
-        {"1e5", "100000.1"},
-        {"1E-3", "0.001"},
-        {"1.5e+", "1.5"},
-        {"1e", "1"},
-        {"1.5e+2", "150"},
-        // Points and signs at the ends of a token.
-        {".5", "0.5000001"},
-        {"5.", "5.0000001"},
-        {".", "."},
-        {"-", "-"},
-        {"-", "+"},
-        {"0", "."},
-        {".", "-."},
-        {"+.5", "0.5"},
-        {"-.5", "-0.5000001"},
-        {"+-5", "-5"},
-        {"--5", "-5"},
-        {"-0", "0"},
-        {"-0.5", "0.5"},
-        {"+1.5", "-1.5"},
-        {"1.2.3", "1.2"},
-        {"1.5x", "1.5"},
-        // A control byte goes on a token, and a vertical tab ends it.
-        {"1.5\x01", "1.5"},
-        {"2.5\v", "2.50"},
-        // Beyond and below the doubles.
-        {"1e308", "1e308"},
-        {"99999999999999999999", "99999999999999999998"},
-        {"1e400", "1e401"},
-        {"1e-320", "0"},
-        // Tolerances met or missed by the last bit of a difference: 0.3 -
-        // 0.2 is less than 0.1 in doubles, 0.4 - 0.3 more.
-        {"0.3", "0.2"},
-        {"0.4", "0.3"},
-        {"1", "1.5"},
-        {"1", "1.5000000000000002"},
-        {"-8", "-10"},
-        {"-8", "-10.000000000000002"},
-    };
-    struct Tolerance {
-        const char* flag;
-        const char* text;
-        double absolute, relative;
-    };
-    static const Tolerance tolerances[] = {
-        {"float_tolerance", "1e-6", 1e-6, 1e-6},
-        {"float_absolute_tolerance", "0.1", 0.1, 0},
-        {"float_absolute_tolerance", "0.5", 0.5, 0},
-        {"float_relative_tolerance", "0.25", 0, 0.25},
-        {"float_tolerance", "0", 0, 0},
-    };
+    return os << tolerance.flag << " " << tolerance.text;
+}
+
+const EdgePair pairs[] = {
+    // 15, 16, 19 and 20 significant digits, and integers about 2^53.
+    {"123456789.012345", "123456789.012346"},
+    {"1234567890.123456", "1234567890.123457"},
+    {"9007199254740992", "9007199254740993"},
+    {"900719925474099.3", "900719925474099.2"},
+    {"0.9007199254740993", "0.9007199254740992"},
+    {"1234567890.123456789", "1234567890.123456788"},
+    {"12345678901.23456789", "12345678901.23456788"},
+    {"9999999999999999", "9999999999999998"},
+    // Integers of their digits past 2^53, which a division of doubles
+    // would round twice: each is the other's double.
+    {"912885.6191324789", "912885.619132479"},
+    {"9.415481469383071", "9.41548146938307"},
+    // Leading zeros, which are no significant digits.
+    {"0000000000000000000001.5", "1.5000001"},
+    {"000.5", "0.5000001"},
+    {"0.000000000000001", "0.0000000000000011"},
+    {"-0000000000000.25", "-0.25"},
+    // Exponents, and what only starts like one.
+    {"1e5", "100000.1"},
+    {"1E-3", "0.001"},
+    {"1.5e+", "1.5"},
+    {"1e", "1"},
+    {"1.5e+2", "150"},
+    // Points and signs at the ends of a token.
+    {".5", "0.5000001"},
+    {"5.", "5.0000001"},
+    {".", "."},
+    {"-", "-"},
+    {"-", "+"},
+    {"0", "."},
+    {".", "-."},
+    {"+.5", "0.5"},
+    {"-.5", "-0.5000001"},
+    {"+-5", "-5"},
+    {"--5", "-5"},
+    {"-0", "0"},
+    {"-0.5", "0.5"},
+    {"+1.5", "-1.5"},
+    {"1.2.3", "1.2"},
+    {"1.5x", "1.5"},
+    // A control byte goes on a token, and a vertical tab ends it.
+    {"1.5\x01", "1.5"},
+    {"2.5\v", "2.50"},
+    // Beyond and below the doubles.
+    {"1e308", "1e308"},
+    {"99999999999999999999", "99999999999999999998"},
+    {"1e400", "1e401"},
+    {"1e-320", "0"},
+    // Tolerances met or missed by the last bit of a difference: 0.3 -
+    // 0.2 is less than 0.1 in doubles, 0.4 - 0.3 more.
+    {"0.3", "0.2"},
+    {"0.4", "0.3"},
+    {"1", "1.5"},
+    {"1", "1.5000000000000002"},
+    {"-8", "-10"},
+    {"-8", "-10.000000000000002"},
+};
+
+class PlainDecimalEdges : public testing::TestWithParam<Tolerance> {};
+
+TEST_P(PlainDecimalEdges, AgreeWithTheModel)
+{
+    const Tolerance& tolerance = GetParam();
+    Flags flags;
+    flags.reals = true;
+    flags.absolute = tolerance.absolute;
+    flags.relative = tolerance.relative;
+    flags.arguments = {tolerance.flag, tolerance.text};
     // Enough bytes after a pair for the pass to read it, alike in both
     // files.
     std::string tail;
@@ -311,22 +320,22 @@ TEST(FlagsModel, AgreesWithCompareIcpcAtTheEdgesOfPlainDecimals)
         tail += " 7";
     tail += "\n";
     for (const EdgePair& pair : pairs) {
-        for (const Tolerance& tolerance : tolerances) {
-            Flags flags;
-            flags.reals = true;
-            flags.absolute = tolerance.absolute;
-            flags.relative = tolerance.relative;
-            flags.arguments = {tolerance.flag, tolerance.text};
-            const std::string answer = pair.answer, output = pair.output;
-            for (bool piped : {false, true}) {
-                std::string first = Mismatch(answer + tail, output + tail, flags, piped);
-                EXPECT_EQ(first, "") << "first";
-                std::string later = Mismatch("0.5 0.5 0.5 " + answer + tail,
-                                             "0.50 0.50 0.50 " + output + tail, flags, piped);
-                EXPECT_EQ(later, "") << "after three pairs";
-            }
+        const std::string answer = pair.answer, output = pair.output;
+        for (bool piped : {false, true}) {
+            EXPECT_EQ(Mismatch(answer + tail, output + tail, flags, piped), "") << "first";
+            EXPECT_EQ(Mismatch("0.5 0.5 0.5 " + answer + tail, "0.50 0.50 0.50 " + output + tail,
+                               flags, piped),
+                      "")
+                << "after three pairs";
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tolerances, PlainDecimalEdges,
+                         testing::Values(Tolerance{"float_tolerance", "1e-6", 1e-6, 1e-6},
+                                         Tolerance{"float_absolute_tolerance", "0.1", 0.1, 0},
+                                         Tolerance{"float_absolute_tolerance", "0.5", 0.5, 0},
+                                         Tolerance{"float_relative_tolerance", "0.25", 0, 0.25},
+                                         Tolerance{"float_tolerance", "0", 0, 0}));
 
 }  // namespace

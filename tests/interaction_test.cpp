@@ -387,7 +387,13 @@ TEST(InteractiveCommandLines, AreFailsOnStandardError)
 {
     const std::string usage = "FAIL Program must be run with the following arguments: ";
     const CommandLine lines[] = {
+        // guess refuses every extra argument, and its usage shows none; the
+        // probe takes them.
         {GUESS_ICPC,
+         {"in.txt", "ans.txt"},
+         usage + "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> < <FROM-CONTESTANT> "
+                 "> <TO-CONTESTANT>\n"},
+        {PROBE_INTERACTIVE,
          {"in.txt", "ans.txt"},
          usage + "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [<ARGUMENT>...] < <FROM-CONTESTANT> "
                  "> <TO-CONTESTANT>\n"},

@@ -229,6 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
         Real("ManyDigitsBeforeTheExponent", "0.000000000000000000000000000000012345e32",
              "ok [1.2345]", 0),
         Real("HalfwayRoundsToEven", halfway, "ok [9007199254740992]", 0),
+        // At the edges of the sixteen bytes read at once: digits with a
+        // point whose integer passes 2^53 would be rounded twice there.
+        Real("SixteenDigitsRoundOnce", "9007199254740993", "ok [9007199254740992]", 0),
+        Real("FifteenDigitsAndAPoint", "-12345678.9012345", "ok [-12345678.9012345]", 0),
+        Real("SixteenDigitsAndAPoint", "9.415481469383071", "ok [9.41548146938307]", 0),
+        Real("ManyLeadingZeros", "0000000000000000000001.5", "ok [1.5]", 0),
         Real("HalfwayAndABitRoundsUp", halfway + "1", "ok [9007199254740994]", 0),
         NotReal("Infinity", "inf"), NotReal("NotANumber", "nan"), NotReal("Hexadecimal", "0x1p3"),
         NotReal("ExponentWithoutDigits", "1e"), NotReal("ExponentSignAlone", "1e+"),

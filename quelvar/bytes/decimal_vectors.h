@@ -207,6 +207,28 @@ inline bool Pair(const unsigned char* answer, const unsigned char* output,
     return true;
 }
 
+// A plain decimal at `bytes`, of which `reach` must be readable, that ends
+// in a blank: true with its value, and in `end` the blank; false for
+// anything else.
+inline bool One(const unsigned char* bytes, const unsigned char*& end, double& value)
+{
+    const unsigned char* digits = AfterSign(bytes);
+    const __m128i raw = Load(digits);
+    const __m128i values = _mm_sub_epi8(raw, _mm_set1_epi8('0'));
+    const Shape shape = ShapeOf(Others(values), Points(raw));
+    if (!(shape.digits & tables.blank[digits[shape.end]]))
+        return false;
+    const __m128i fours = Fours(Places(values, FirstBytes(shape.moved), FirstBytes(shape.end)));
+    const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours),
+                                          _mm_set_epi16(1, 10000, 1, 10000, 1, 10000, 1, 10000));
+    const __m128i places = _mm_add_epi64(_mm_mul_epu32(eights, _mm_set1_epi64x(100000000)),
+                                         _mm_srli_epi64(eights, 32));
+    value =
+        Value(Integer(static_cast<std::uint64_t>(_mm_cvtsi128_si64(places)), shape), *bytes, shape);
+    end = digits + shape.end;
+    return true;
+}
+
 }  // namespace quelvar::decimal_vectors
 
 #endif

@@ -24,6 +24,9 @@ struct RunSettings {
     std::string toContestantName;
     // The arguments after the fixed ones, for the verifier's own settings.
     std::vector<std::string> extraArguments;
+    // False for a verifier that refuses every extra argument: the usage
+    // message of a bad command line then shows none.
+    bool takesExtraArguments = true;
 };
 
 // The record of this run; empty before StartUp.

@@ -38,7 +38,9 @@ void StartUpUnder(const ConventionRules& chosen, int argc, char* argv[],
     // The jury's mistakes on the command line decide before any file is
     // opened, whatever the files would have shown.
     const ConventionRules& rules = ChosenRules();
-    rules.readCommandLine(args, NewSettings());
+    RunSettings& settings = NewSettings();
+    settings.takesExtraArguments = !checkArguments.RefersTo(RefuseExtraArguments);
+    rules.readCommandLine(args, settings);
     for (InStream* stream : {&inputStream, &outputStream, &answerStream})
         stream->SetContentEnd(rules.contentEnd);
     if (checkArguments)

@@ -1,6 +1,7 @@
 // The readers a checker needs: integers, reals and lines, with messages that
 // say what was expected, what was found and where.
 #include "blank_bytes.h"
+#include "decimal_vectors.h"
 #include "digit_words.h"
 #include "shortest_decimal.h"
 #include "streams/integer_syntax.h"
@@ -255,7 +256,18 @@ double InStream::ReadReal(double min, double max, std::string_view what)
         const unsigned char* p = next_ - 1;
         while (!strict_ && p < end_ && IsBlank(*p))
             ++p;
-#if defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0
+#if defined(QUELVAR_DECIMAL_VECTORS)
+        // A plain decimal, sixteen bytes at a time where the bytes are
+        // there to read.
+        const unsigned char* q = nullptr;
+        double value = 0;
+        if (end_ - p > decimal_vectors::reach && decimal_vectors::One(p, q, value) &&
+            value >= min && value <= max) {
+            current_ = *q;
+            next_ = q + 1;
+            return value;
+        }
+#elif defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0
         // A plain decimal, eight digits at a time where the bytes are there
         // to read.
         const unsigned char* q = nullptr;

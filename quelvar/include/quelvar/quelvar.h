@@ -88,6 +88,13 @@ public:
 
     explicit operator bool() const { return call_ != nullptr; }
 
+    // True when it refers to `function` itself, not to some other callable.
+    bool RefersTo(Result (*function)(Arguments...)) const
+    {
+        return function != nullptr && call_ == &CallFunction<Result (*)(Arguments...)> &&
+               target_.function == reinterpret_cast<void (*)()>(function);
+    }
+
     Result operator()(Arguments... arguments) const
     {
         return call_(target_, std::forward<Arguments>(arguments)...);
@@ -99,16 +106,19 @@ private:
         void (*function)();
     };
 
+    template <typename Function> static Result CallFunction(Target target, Arguments... arguments)
+    {
+        return static_cast<Result>(
+            reinterpret_cast<Function>(target.function)(std::forward<Arguments>(arguments)...));
+    }
+
     template <typename Function> void ReferToFunction(Function function)
     {
         if (function == nullptr)
             return;
         // Any function pointer survives the round trip through void (*)().
         target_.function = reinterpret_cast<void (*)()>(function);
-        call_ = [](Target target, Arguments... arguments) -> Result {
-            return static_cast<Result>(
-                reinterpret_cast<Function>(target.function)(std::forward<Arguments>(arguments)...));
-        };
+        call_ = &CallFunction<Function>;
     }
 
     Target target_{};
@@ -842,7 +852,10 @@ inline bool WithinTolerance(double expected, double found, double absolute, doub
     double foundSize = found < 0 ? -found : found;
     if (!(expectedSize <= largest && foundSize <= largest))
         return false;
-    double difference = expected > found ? expected - found : found - expected;
+    // The difference either way round is the same double; taken so, there
+    // is no branch on which value is the larger.
+    double difference = expected - found;
+    difference = difference < 0 ? -difference : difference;
     return difference <= absolute || difference <= relative * expectedSize;
 }
 
