@@ -221,9 +221,12 @@ TakeAnyBlanks(const unsigned char*& at, const unsigned char* end, std::int64_t* 
 
 bool RunsHere()
 {
-    static const bool runs =
-        (__builtin_cpu_init(), __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-                                   __builtin_cpu_supports("bmi2"));
+    static const bool runs = [] {
+        // A read made before main may come before the features are found.
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+               __builtin_cpu_supports("bmi2");
+    }();
     return runs;
 }
 
