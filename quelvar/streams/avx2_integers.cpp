@@ -7,15 +7,14 @@
 
 #ifdef QUELVAR_AVX2_INTEGERS
 
+#include "streams/avx2_vectors.h"
 #include "streams/integer_syntax.h"
-
-#include <immintrin.h>
 
 namespace quelvar::avx2_integers {
 
 namespace {
 
-#define QUELVAR_AVX2_INTEGERS_TARGET __attribute__((target("avx2,bmi,bmi2")))
+#define QUELVAR_AVX2_INTEGERS_TARGET QUELVAR_AVX2_TARGET
 
 // 32 zeros, then 32 bytes 0xFF: the 32 from n keep the last n of a vector.
 struct LastBytes {
@@ -40,36 +39,33 @@ struct Masks {
     std::uint64_t minus;
 };
 
-QUELVAR_AVX2_INTEGERS_TARGET inline std::uint64_t Bits(__m256i low, __m256i high)
+QUELVAR_AVX2_INTEGERS_TARGET inline std::uint64_t Bits(avx2::Bytes low, avx2::Bytes high)
 {
-    return static_cast<std::uint32_t>(_mm256_movemask_epi8(low)) |
-           std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(high))} << 32;
+    return avx2::TopBits(low) | std::uint64_t{avx2::TopBits(high)} << 32;
 }
 
 // A byte is a digit when, less '0' and taken unsigned, it is at most 9.
-QUELVAR_AVX2_INTEGERS_TARGET inline __m256i OtherBytes(__m256i bytes)
+QUELVAR_AVX2_INTEGERS_TARGET inline avx2::Bytes OtherBytes(avx2::Bytes bytes)
 {
-    const __m256i values = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
-    return _mm256_cmpeq_epi8(_mm256_max_epu8(values, _mm256_set1_epi8(10)), values);
+    return avx2::Above(avx2::Less(bytes, '0'), 9);
 }
 
 // The four blanks have four low nibbles of their own: a byte is a blank when
 // it is the blank of its low nibble. A byte of 0x80 or more looks up 0.
-QUELVAR_AVX2_INTEGERS_TARGET inline __m256i BlankBytes(__m256i bytes)
+QUELVAR_AVX2_INTEGERS_TARGET inline avx2::Bytes BlankBytes(avx2::Bytes bytes)
 {
-    const __m256i blankOfNibble =
-        _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0, ' ', 0, 0, 0, 0,
-                         0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
-    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(blankOfNibble, bytes), bytes);
+    const avx2::Bytes blankOfNibble = {' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0,
+                                       ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0};
+    return avx2::Equal(avx2::Lookup(blankOfNibble, bytes), bytes);
 }
 
 QUELVAR_AVX2_INTEGERS_TARGET inline Masks Classify(const unsigned char* window)
 {
-    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
-    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window + 32));
-    const __m256i minus = _mm256_set1_epi8('-');
+    const avx2::Bytes low = avx2::Load(window);
+    const avx2::Bytes high = avx2::Load(window + 32);
+    const avx2::Bytes minus = avx2::Repeat('-');
     return {Bits(OtherBytes(low), OtherBytes(high)), ~Bits(BlankBytes(low), BlankBytes(high)),
-            Bits(_mm256_cmpeq_epi8(low, minus), _mm256_cmpeq_epi8(high, minus))};
+            Bits(avx2::Equal(low, minus), avx2::Equal(high, minus))};
 }
 
 // The value of the `count` digits, at most 19, that end before `stop`, of
@@ -80,19 +76,21 @@ QUELVAR_AVX2_INTEGERS_TARGET inline Masks Classify(const unsigned char* window)
 QUELVAR_AVX2_INTEGERS_TARGET inline std::uint64_t Magnitude(const unsigned char* stop,
                                                             std::uint64_t count)
 {
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stop - 32));
-    const __m256i keep =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lastBytes.bytes + count));
-    const __m256i digits = _mm256_and_si256(_mm256_sub_epi8(bytes, _mm256_set1_epi8('0')), keep);
+    const avx2::Bytes digits =
+        avx2::Less(avx2::Load(stop - 32), '0') & avx2::Load(lastBytes.bytes + count);
     // Each pair's first digit is its low byte, weighed 10; and so on up.
-    const __m256i pairs = _mm256_maddubs_epi16(digits, _mm256_set1_epi16(0x010A));
-    const __m256i fours = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00010064));
-    const __m256i eights =
-        _mm256_madd_epi16(_mm256_packus_epi32(fours, fours), _mm256_set1_epi32(0x00012710));
-    const __m256i sixteens = _mm256_add_epi64(
-        _mm256_mul_epu32(eights, _mm256_set1_epi64x(100000000)), _mm256_srli_epi64(eights, 32));
-    const auto high = static_cast<std::uint64_t>(_mm256_extract_epi64(sixteens, 0));
-    const auto low = static_cast<std::uint64_t>(_mm256_extract_epi64(sixteens, 2));
+    const avx2::Shorts pairs =
+        avx2::MultiplyAddBytes(digits, reinterpret_cast<avx2::Bytes>(avx2::Shorts{} + 0x010A));
+    const avx2::Ints fours =
+        avx2::MultiplyAddShorts(pairs, reinterpret_cast<avx2::Shorts>(avx2::Ints{} + 0x00010064));
+    const avx2::Ints eights =
+        avx2::MultiplyAddShorts(avx2::PackUnsigned(fours, fours),
+                                reinterpret_cast<avx2::Shorts>(avx2::Ints{} + 0x00012710));
+    const avx2::UnsignedWords sixteens =
+        avx2::MultiplyLow(eights, reinterpret_cast<avx2::Ints>(avx2::Words{} + 100000000)) +
+        (reinterpret_cast<avx2::UnsignedWords>(eights) >> 32);
+    const std::uint64_t high = sixteens[0];
+    const std::uint64_t low = sixteens[2];
     return high * 10000000000000000 + low;
 }
 
@@ -138,7 +136,7 @@ TakeOneSpaceApart(const unsigned char*& at, const unsigned char* end, std::int64
             const std::uint64_t digits = start + negative;
             if (digits >= size)
                 break;
-            const std::uint64_t length = _tzcnt_u64(ShiftRight(masks.others, digits));
+            const std::uint64_t length = avx2::TrailingZeros(ShiftRight(masks.others, digits));
             const std::uint64_t stop = digits + length;
             if (stop >= size)
                 break;
@@ -188,16 +186,17 @@ TakeAnyBlanks(const unsigned char*& at, const unsigned char* end, std::int64_t* 
         // The current character's place in the window.
         std::uint64_t place = 0;
         for (;;) {
-            const std::uint64_t start = _tzcnt_u64(starts);
+            const std::uint64_t start = avx2::TrailingZeros(starts);
             // Every end in the window has its start there: none left, or a
             // token that runs past the window, is 64.
-            const std::uint64_t stop = _tzcnt_u64(ends);
+            const std::uint64_t stop = avx2::TrailingZeros(ends);
             if (stop >= size)
                 break;
             const std::uint64_t negative = ShiftRight(masks.minus, start) & 1;
             const std::uint64_t digits = start + negative;
             const std::uint64_t length = stop - digits;
-            if (_bzhi_u64(ShiftRight(masks.others, digits), static_cast<unsigned>(length)) != 0 ||
+            if (avx2::LowBits(ShiftRight(masks.others, digits), static_cast<unsigned>(length)) !=
+                    0 ||
                 length - 1 >= integer_syntax::exactDigits ||
                 !integer_syntax::IsInteger(negative, length, window[digits]) ||
                 !integer_syntax::InSpan(negative, Magnitude(window + stop, length), length, min,
