@@ -6,7 +6,9 @@
 #include "harness.h"
 #include "harness_interaction.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -79,6 +81,20 @@ struct ScoringCase {
     std::string out, err;
 };
 
+// The knapsack example's files, copied into the scratch directory: a
+// checker run under the wrong convention would write to its OUTPUT, and
+// that must never be a file of the source tree.
+std::vector<std::string> KnapsackFiles(const harness::Scratch& scratch, const char* output)
+{
+    std::vector<std::string> paths;
+    for (const char* name : {"input.txt", output, "answer.txt"}) {
+        std::ifstream file(EXAMPLES_DIR "/knapsack/" + std::string(name), std::ios::binary);
+        EXPECT_TRUE(file) << name;
+        paths.push_back(scratch.Write(name, std::string(std::istreambuf_iterator<char>(file), {})));
+    }
+    return paths;
+}
+
 // A scoring checker (scoring_checker = 1): the points of an accepted output
 // as a whole number on standard output, which one of ejudge's modes reads,
 // and as "points N" on standard error, which the other reads; a rejection
@@ -91,13 +107,12 @@ TEST(EjudgeScoringChecker, TellsThePointsInBothForms)
         {"Nothing", "output-nothing.txt", 0, "0\n", "points 0\nok value 0 of 90\n"},
         {"Heavy", "output-heavy.txt", 1, "", "wrong answer the items weigh 12, more than 10\n"},
     };
-    const std::string dir = EXAMPLES_DIR "/knapsack/";
     for (const ScoringCase& c : cases) {
         SCOPED_TRACE(c.name);
         harness::Scratch scratch;
-        harness::Run run = harness::RunProgram(
-            KNAPSACK_EJUDGE, {dir + "input.txt", dir + c.output, dir + "answer.txt"}, scratch.Dir(),
-            {harness::Stdin::FromPath, "/dev/null"});
+        harness::Run run =
+            harness::RunProgram(KNAPSACK_EJUDGE, KnapsackFiles(scratch, c.output), scratch.Dir(),
+                                {harness::Stdin::FromPath, "/dev/null"});
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
@@ -108,12 +123,10 @@ TEST(EjudgeScoringChecker, TellsThePointsInBothForms)
 // written, ejudge must see a check failure, not an OK without a score.
 TEST(EjudgeScoringChecker, PointsThatCannotBeWrittenAreAFail)
 {
-    const std::string dir = EXAMPLES_DIR "/knapsack/";
     for (harness::Stdout out : {harness::Stdout::Full, harness::Stdout::Closed}) {
         SCOPED_TRACE(static_cast<int>(out));
         harness::Scratch scratch;
-        harness::Launch launch(KNAPSACK_EJUDGE,
-                               {dir + "input.txt", dir + "output.txt", dir + "answer.txt"},
+        harness::Launch launch(KNAPSACK_EJUDGE, KnapsackFiles(scratch, "output.txt"),
                                scratch.Dir());
         launch.in = {harness::Stdin::FromPath, "/dev/null"};
         launch.out = out;
