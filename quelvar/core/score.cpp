@@ -7,7 +7,7 @@
 
 #include <quelvar/quelvar.h>
 
-#include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace quelvar {
@@ -80,7 +80,8 @@ void ReportPoints(double points, const std::string& comment)
         ReportVerdict(Fail, "ReportPoints: the points " + ScoreDecimal(points) +
                                 " are not a finite number of 0 or more");
     if (told == PartialResults::WholePoints &&
-        (points != std::floor(points) || points > mostWholePoints))
+        (points > mostWholePoints ||
+         points != static_cast<double>(static_cast<std::int64_t>(points))))
         ReportVerdict(Fail, "ReportPoints: ejudge takes whole points from 0 to 2147483647, "
                             "not " +
                                 ScoreDecimal(points));

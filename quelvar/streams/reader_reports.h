@@ -8,6 +8,7 @@
 #include <quelvar/quelvar.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ std::string PlaceText(const InStream& stream, const Place& place);
 [[noreturn]] void ReportMalformed(const InStream& stream, std::uint64_t start,
                                   std::string_view what, std::string_view kind,
                                   const TokenHead& head);
+
+// Whether a real that a reader has read lies within [min, max]: a number
+// beyond the largest double is out of range whatever the bounds.
+inline bool WithinBounds(double value, double min, double max)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    return value >= -largest && value <= largest && value >= min && value <= max;
+}
 
 // "x[4] = 1.5 is outside [0, 1] (line 2, token 5)"
 [[noreturn]] void ReportOutside(const InStream& stream, std::uint64_t start, std::string_view what,

@@ -15,7 +15,6 @@
 
 #include <cfloat>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -170,7 +169,7 @@ QUELVAR_NOINLINE double ReadRealSlowly(InStream& stream, double min, double max,
         if (!value)
             ReportMalformed(stream, start, what, "a real number", head);
     }
-    if (std::isinf(*value) || !(*value >= min && *value <= max))
+    if (!WithinBounds(*value, min, max))
         ReportOutside(stream, start, what, head, ShortestDecimal(min), ShortestDecimal(max));
     return *value;
 }
@@ -285,7 +284,7 @@ double InStream::ReadReal(double min, double max, std::string_view what)
         if (stop < end_) {
             std::optional<double> parsed = ParseReal(std::string_view(
                 reinterpret_cast<const char*>(p), static_cast<std::size_t>(stop - p)));
-            if (parsed && !std::isinf(*parsed) && *parsed >= min && *parsed <= max) {
+            if (parsed && WithinBounds(*parsed, min, max)) {
                 current_ = *stop;
                 next_ = stop + 1;
                 return *parsed;

@@ -5,7 +5,6 @@
 #include <quelvar/quelvar.h>
 
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

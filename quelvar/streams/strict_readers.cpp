@@ -8,7 +8,6 @@
 
 #include <quelvar/quelvar.h>
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -214,7 +213,7 @@ double InStream::ReadFixedReal(double min, double max, int minDecimals, int maxD
     }
     if (!value || !syntax.Holds(minDecimals, maxDecimals))
         ReportMalformed(*this, start, what, FixedKind(minDecimals, maxDecimals), head);
-    if (std::isinf(*value) || !(*value >= min && *value <= max))
+    if (!WithinBounds(*value, min, max))
         ReportOutside(*this, start, what, head, ShortestDecimal(min), ShortestDecimal(max));
     return *value;
 }
