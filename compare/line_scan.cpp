@@ -26,6 +26,7 @@
 
 namespace {
 
+#if defined(QUELVAR_HAVE_SSE2) || defined(QUELVAR_HAVE_AVX2)
 // The index of the highest bit set in `bits`, which is not 0.
 int HighestBit(std::uint64_t bits)
 {
@@ -38,6 +39,7 @@ int HighestBit(std::uint64_t bits)
     return index;
 #endif
 }
+#endif
 
 int LowestBit(std::uint64_t bits)
 {
