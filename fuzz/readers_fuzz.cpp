@@ -4,18 +4,15 @@
 // spelled out, integers read by from_chars and reals by strtod, places
 // counted from the start of the bytes.
 //
-// Input: the low five bits of byte 0 are the length of the script, bit 5
-// tells whether the file is the answer, read through a pipe, rather than
-// the output, and bits 6 and 7 pick the widest ways that ReadInteger and
-// ReadIntegers take (of those that run here, in turn); the script follows,
-// the rest is the file. A script byte's low two bits pick the reader
+// Input: byte 0, the script and the file, as reader_input.h takes them
+// apart. A script byte's low two bits pick the reader
 // (ReadInteger, ReadReal, ReadLine, ReadIntegers), the next two its bounds,
 // bit 4 whether it names what it reads, and for ReadIntegers bits 5 and 6
 // the count of its values less one.
 #include "fuzz_run.h"
 #include "integer_model.h"
+#include "reader_input.h"
 #include "real_syntax_model.h"
-#include "streams/reader_ways.h"
 
 #include <quelvar/quelvar.h>
 
@@ -209,21 +206,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    std::size_t scriptSize = std::min<std::size_t>(data[0] & 31, size - 1);
-    script = bytes.substr(1, scriptSize);
-    std::string_view file = bytes.substr(1 + scriptSize);
-    content = file.substr(0, file.find('\x1A'));
-    fromAnswer = (data[0] & 32) != 0;
-    const auto ways = reader_ways::WaysHere("integer");
-    fuzz::Check(
-        reader_ways::UseWay("integer", ways[static_cast<std::size_t>(data[0] >> 6) % ways.size()]),
-        "no integer way");
-    const auto batchWays = reader_ways::WaysHere("integers");
-    fuzz::Check(
-        reader_ways::UseWay("integers",
-                            batchWays[static_cast<std::size_t>(data[0] >> 6) % batchWays.size()]),
-        "no integers way");
+    const fuzz::ReaderInput input = fuzz::TakeReaderInput(data, size);
+    script = input.script;
+    content = input.content;
+    fromAnswer = input.fromAnswer;
+    const std::string_view file = input.file;
     expectedExit = 0;
     expectedConsole.clear();
 

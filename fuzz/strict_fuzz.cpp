@@ -7,16 +7,13 @@
 // or a wrong answer for a value out of range), and a run that the model
 // accepts must be accepted with every value read right.
 //
-// Input: the low five bits of byte 0 are the length of the script, bit 5
-// tells whether the file is the answer, read through a pipe, rather than
-// the output, and bits 6 and 7 pick the widest ways that ReadInteger and
-// ReadIntegers take (of those that run here, in turn); the script follows,
-// the rest is the file. A script byte's low three bits pick the reader,
+// Input: byte 0, the script and the file, as reader_input.h takes them
+// apart. A script byte's low three bits pick the reader,
 // the next two its bounds, and for ReadIntegers the top two the count of
 // its values less one.
 #include "fuzz_run.h"
 #include "integer_model.h"
-#include "streams/reader_ways.h"
+#include "reader_input.h"
 
 #include <quelvar/quelvar.h>
 
@@ -258,18 +255,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    std::size_t scriptSize = std::min<std::size_t>(data[0] & 31, size - 1);
-    script = bytes.substr(1, scriptSize);
-    std::string_view file = bytes.substr(1 + scriptSize);
-    content = file.substr(0, file.find('\x1A'));
-    fromAnswer = (data[0] & 32) != 0;
-    for (const char* reader : {"integer", "integers"}) {
-        const auto ways = reader_ways::WaysHere(reader);
-        fuzz::Check(!ways.empty() && reader_ways::UseWay(
-                                         reader, ways[(std::size_t{data[0]} >> 6) % ways.size()]),
-                    std::string("no way for ") + reader);
-    }
+    const fuzz::ReaderInput input = fuzz::TakeReaderInput(data, size);
+    script = input.script;
+    content = input.content;
+    fromAnswer = input.fromAnswer;
+    const std::string_view file = input.file;
     expectedExit = 0;
     expectedStart = "ok ";
 
