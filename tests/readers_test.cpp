@@ -243,6 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
         NotReal("Comma", "1,5"), NotReal("Trailing", "1.5x"),
         Real("Overflow", "1e309",
              "wrong answer x = 1e309 is outside [-1e+308, 1e+308] (line 1, token 1)", 1),
+        // Beyond the largest double is out of range even when the bounds
+        // are infinite.
+        ReaderCase{"OverflowWithinInfiniteBounds", "real -1e999 1e999 x out", "1e309", "",
+                   "wrong answer x = 1e309 is outside [-inf, inf] (line 1, token 1)", 1},
         ReaderCase{"OutsideTheBounds", "real 0 1 x[4] out", "1.5", "",
                    "wrong answer x[4] = 1.5 is outside [0, 1] (line 1, token 1)", 1},
         ReaderCase{"TheEnd", "real 0 1 x out", "  \n", "",
