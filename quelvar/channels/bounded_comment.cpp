@@ -2,6 +2,8 @@
 // can take.
 #include "channels/bounded_comment.h"
 
+#include "core/once_per_run.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -26,7 +28,8 @@ CommentPiece Part(const CommentPiece& piece, std::uint64_t from, std::uint64_t s
 
 }  // namespace
 
-std::vector<CommentPiece> BoundedComment(const std::vector<CommentPiece>& comment)
+QUELVAR_ONCE_PER_RUN std::vector<CommentPiece>
+BoundedComment(const std::vector<CommentPiece>& comment)
 {
     std::vector<CommentPiece> bounded;
     std::uint64_t left = boundedCommentSize;

@@ -4,6 +4,7 @@
 
 #include "channels/upper_ascii.h"
 #include "core/block_size.h"
+#include "core/once_per_run.h"
 #include "streams/streams.h"
 
 #include <algorithm>
@@ -34,8 +35,8 @@ const InStream* CutStretch()
     return cutStretch;
 }
 
-bool WriteCommentBlocks(const std::vector<CommentPiece>& comment,
-                        detail::CallableRef<void(std::string_view)> write)
+QUELVAR_ONCE_PER_RUN bool WriteCommentBlocks(const std::vector<CommentPiece>& comment,
+                                             detail::CallableRef<void(std::string_view)> write)
 {
     // Not on the stack, where a verifier's own deep calls may be below it,
     // and not on the heap, since the report of running out of memory

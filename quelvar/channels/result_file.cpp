@@ -4,6 +4,7 @@
 #include "channels/comment_pieces.h"
 #include "channels/written_file.h"
 #include "channels/xml_escape.h"
+#include "core/once_per_run.h"
 #include "platform/platform.h"
 #include "streams/streams.h"
 
@@ -122,7 +123,7 @@ bool resultFileFailed = false;
 
 }  // namespace
 
-void PrepareResultFile(const RunSettings& settings)
+QUELVAR_ONCE_PER_RUN void PrepareResultFile(const RunSettings& settings)
 {
     resultFileFailed = false;
     if (settings.resultName.empty())
@@ -141,8 +142,8 @@ void GiveUpResultFile()
     resultFileFailed = true;
 }
 
-bool WriteResultFile(unsigned char code, std::string_view verdictText,
-                     const std::vector<CommentPiece>& comment)
+QUELVAR_ONCE_PER_RUN bool WriteResultFile(unsigned char code, std::string_view verdictText,
+                                          const std::vector<CommentPiece>& comment)
 {
     bool xml = Settings().xmlResult;
     return ResultFile().Write([&](const ContentSink& sink) {

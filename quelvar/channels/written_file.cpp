@@ -1,6 +1,7 @@
 // Files written whole, in place of their name, and only where that is safe.
 #include "channels/written_file.h"
 
+#include "core/once_per_run.h"
 #include "core/run_settings.h"
 #include "streams/streams.h"
 
@@ -54,7 +55,7 @@ WrittenFile::WrittenFile(std::string name, Earlier earlier, Recognise recognise)
 // True when the name leads to one of the files the run reads: one that a
 // stream holds, even if renamed since, one that the command line named,
 // whether or not its stream has opened, or standard input where it is read.
-bool WrittenFile::IsReadByTheRun() const
+QUELVAR_ONCE_PER_RUN bool WrittenFile::IsReadByTheRun() const
 {
     if (IsReadByAStream(name_))
         return true;
@@ -71,7 +72,7 @@ bool WrittenFile::IsReadByTheRun() const
 // True when the file at the name holds content that the run does not
 // write, which is then someone else's (the jury's file, named where the
 // result file is expected, say), or content that cannot be read to tell.
-bool WrittenFile::IsSomeoneElses() const
+QUELVAR_ONCE_PER_RUN bool WrittenFile::IsSomeoneElses() const
 {
     if (earlier_ != Earlier::Recognised)
         return false;
@@ -89,7 +90,7 @@ bool WrittenFile::IsSomeoneElses() const
            (size > 0 && !recognise_(std::string_view(reinterpret_cast<const char*>(head), size)));
 }
 
-void WrittenFile::ClearStale() const
+QUELVAR_ONCE_PER_RUN void WrittenFile::ClearStale() const
 {
     if (!IsNamed() || earlier_ == Earlier::Extended ||
         platform::InspectTarget(name_) != platform::Target::Replaceable || IsReadByTheRun() ||
@@ -99,14 +100,14 @@ void WrittenFile::ClearStale() const
         platform::Empty(name_);
 }
 
-void WrittenFile::Withdraw() const
+QUELVAR_ONCE_PER_RUN void WrittenFile::Withdraw() const
 {
     if (IsNamed() && platform::InspectTarget(name_) == platform::Target::Replaceable &&
         !IsReadByTheRun())
         QUELVAR_SYSTEM(Remove)(name_);
 }
 
-platform::File WrittenFile::CreateTemporary()
+QUELVAR_ONCE_PER_RUN platform::File WrittenFile::CreateTemporary()
 {
     // A file of that name can only be left by a killed run whose process
     // number this one has, or planted: never opened, another name is taken.
@@ -120,7 +121,7 @@ platform::File WrittenFile::CreateTemporary()
     return platform::noFile;
 }
 
-bool WrittenFile::Write(ContentSource source)
+QUELVAR_ONCE_PER_RUN bool WrittenFile::Write(ContentSource source)
 {
     platform::Target target = platform::InspectTarget(name_);
     if (target == platform::Target::Refused)

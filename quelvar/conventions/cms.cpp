@@ -4,6 +4,7 @@
 
 #include "channels/cms_contestant_line.h"
 #include "channels/comment_pieces.h"
+#include "core/once_per_run.h"
 #include "core/score.h"
 #include "platform/platform.h"
 #include "streams/streams.h"
@@ -110,7 +111,8 @@ std::string ContestantLine(double score, std::optional<std::string_view> message
                           : "translate:partial";
 }
 
-void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
+QUELVAR_ONCE_PER_RUN void ReadCommandLine(const std::vector<std::string>& args,
+                                          RunSettings& settings)
 {
     if (args.size() < 3)
         ReportUsage();
@@ -131,7 +133,7 @@ void OpenStreams(const RunSettings& settings)
 
 }  // namespace
 
-TellStatus TellCms(const VerdictRecord& verdict)
+QUELVAR_ONCE_PER_RUN TellStatus TellCms(const VerdictRecord& verdict)
 {
     if (verdict.code == Fail) {
         WriteFailToStandardError(verdict.text, verdict.comment);

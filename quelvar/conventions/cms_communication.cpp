@@ -3,6 +3,7 @@
 // verdict told as by a CMS checker.
 #include "conventions/cms.h"
 
+#include "core/once_per_run.h"
 #include "platform/channel.h"
 #include "streams/interaction.h"
 #include <quelvar/quelvar.h>
@@ -13,7 +14,8 @@ namespace {
 
 // Two pipes for each contestant process: more than one process is a task
 // this manager was not written for.
-void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
+QUELVAR_ONCE_PER_RUN void ReadCommandLine(const std::vector<std::string>& args,
+                                          RunSettings& settings)
 {
     if (args.size() > 2 && args.size() % 2 == 0)
         ReportVerdict(Fail, "One contestant process is supported, not " +

@@ -2,6 +2,7 @@
 #include "conventions/convention.h"
 
 #include "channels/comment_pieces.h"
+#include "core/once_per_run.h"
 #include "platform/platform.h"
 #include "streams/streams.h"
 #include <quelvar/quelvar.h>
@@ -70,7 +71,7 @@ void KeepExtraArguments(const std::vector<std::string>& args, std::size_t first,
                                        args.end());
 }
 
-void RefuseExtraArguments()
+QUELVAR_ONCE_PER_RUN void RefuseExtraArguments()
 {
     if (extraArguments.empty())
         return;

@@ -4,6 +4,7 @@
 // the points, in both of the forms that ejudge's checker modes read.
 #include "channels/comment_pieces.h"
 #include "conventions/named_files.h"
+#include "core/once_per_run.h"
 #include "core/score.h"
 #include "platform/platform.h"
 
@@ -20,7 +21,8 @@ constexpr int exitCodes[] = {0, 1, 2, 3, 2};
 // information file after it under use_info = 1: a checker that is never
 // given the answer, or one that would take the jury's file for something of
 // its own, can judge nothing.
-void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
+QUELVAR_ONCE_PER_RUN void ReadCommandLine(const std::vector<std::string>& args,
+                                          RunSettings& settings)
 {
     if (args.size() == 4)
         ReportVerdict(Fail, "Unexpected extra argument: " + args[3]);
@@ -48,7 +50,7 @@ std::string WholePoints(double points)
     return std::to_string(static_cast<long long>(points));
 }
 
-TellStatus Tell(const VerdictRecord& verdict)
+QUELVAR_ONCE_PER_RUN TellStatus Tell(const VerdictRecord& verdict)
 {
     if (verdict.code == Accepted && verdict.score) {
         // One mode reads standard output, the other a line of standard
@@ -64,7 +66,7 @@ TellStatus Tell(const VerdictRecord& verdict)
     return TellStatus::Told(exitCodes[verdict.code]);
 }
 
-int TellOutOfMemory(std::string_view verdictText, std::string_view message)
+QUELVAR_ONCE_PER_RUN int TellOutOfMemory(std::string_view verdictText, std::string_view message)
 {
     WriteVerdictLine(verdictText, {CommentPiece(message)});
     return exitCodes[Fail];

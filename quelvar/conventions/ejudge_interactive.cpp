@@ -6,6 +6,7 @@
 #include "channels/comment_pieces.h"
 #include "channels/written_file.h"
 #include "conventions/convention.h"
+#include "core/once_per_run.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
 #include "streams/streams.h"
@@ -41,7 +42,8 @@ bool IsProcessId(const std::string& argument)
 // INPUT OUTPUT, then the answer when the problem has answer files, then the
 // contestant's process id in one of ejudge's modes: an argument of digits
 // alone is the process id, any other the answer.
-void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
+QUELVAR_ONCE_PER_RUN void ReadCommandLine(const std::vector<std::string>& args,
+                                          RunSettings& settings)
 {
     std::size_t count = args.size();
     if (count < 2 || count > 4 || args[0].empty() || args[1].empty() ||
@@ -115,7 +117,7 @@ bool WriteCheckerOutput(const VerdictRecord& verdict)
     });
 }
 
-TellStatus Tell(const VerdictRecord& verdict)
+QUELVAR_ONCE_PER_RUN TellStatus Tell(const VerdictRecord& verdict)
 {
     auto toJudgesLog = [](std::string_view bytes) { return platform::WriteStandardError(bytes); };
     if (verdict.code == Fail) {
@@ -138,7 +140,7 @@ TellStatus Tell(const VerdictRecord& verdict)
     return TellStatus::Told(ExitCodeOf(verdict.code));
 }
 
-int TellOutOfMemory(std::string_view verdictText, std::string_view message)
+QUELVAR_ONCE_PER_RUN int TellOutOfMemory(std::string_view verdictText, std::string_view message)
 {
     const std::vector<CommentPiece> comment{CommentPiece(message)};
     return Tell(VerdictRecord{Fail, verdictText, comment, {}, {}}).exitCode;

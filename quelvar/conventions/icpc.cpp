@@ -5,6 +5,7 @@
 
 #include "channels/comment_pieces.h"
 #include "channels/written_file.h"
+#include "core/once_per_run.h"
 #include "core/score.h"
 #include "platform/platform.h"
 #include "streams/streams.h"
@@ -105,7 +106,8 @@ std::string_view FeedbackDirectory()
     return Settings().feedbackDirectory;
 }
 
-void ReadIcpcCommandLine(const std::vector<std::string>& args, RunSettings& settings)
+QUELVAR_ONCE_PER_RUN void ReadIcpcCommandLine(const std::vector<std::string>& args,
+                                              RunSettings& settings)
 {
     if (args.size() < 3 || args[2].empty())
         ReportUsage();
@@ -141,7 +143,7 @@ void OpenIcpcStreams(const RunSettings& settings)
     OpenRequiredJuryFile(answerStream, settings.answerName, AnswerFile);
 }
 
-TellStatus TellIcpc(const VerdictRecord& verdict)
+QUELVAR_ONCE_PER_RUN TellStatus TellIcpc(const VerdictRecord& verdict)
 {
     // The testing system would run a next pass, or score, for no accepted
     // run, and take a score on a rejection for a judge error.

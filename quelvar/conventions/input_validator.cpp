@@ -2,6 +2,7 @@
 #include "conventions/input_validator.h"
 
 #include "channels/comment_pieces.h"
+#include "core/once_per_run.h"
 #include <quelvar/quelvar.h>
 
 #include <string>
@@ -20,7 +21,8 @@ std::string_view InputVerdictText(unsigned char code)
 
 }  // namespace
 
-void ReadInputCommandLine(const std::vector<std::string>& args, RunSettings& settings)
+QUELVAR_ONCE_PER_RUN void ReadInputCommandLine(const std::vector<std::string>& args,
+                                               RunSettings& settings)
 {
     KeepExtraArguments(args, 0, settings);
 }
@@ -31,8 +33,9 @@ void OpenInputStreams(const RunSettings&)
     inputStream.OpenStandardInput("stdin", InputFile);
 }
 
-TellStatus TellInputVerdict(const VerdictRecord& verdict, const VerdictChannel& channel,
-                            const InputExitCodes& codes)
+QUELVAR_ONCE_PER_RUN TellStatus TellInputVerdict(const VerdictRecord& verdict,
+                                                 const VerdictChannel& channel,
+                                                 const InputExitCodes& codes)
 {
     bool taken = channel.write(InputVerdictText(verdict.code));
     bool whole = WriteCommentBlocks(verdict.comment, [&taken, &channel](std::string_view bytes) {

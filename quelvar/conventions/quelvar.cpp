@@ -4,6 +4,7 @@
 
 #include "channels/comment_pieces.h"
 #include "channels/result_file.h"
+#include "core/once_per_run.h"
 #include "core/verdict.h"
 #include "platform/console.h"
 #include "platform/platform.h"
@@ -16,7 +17,8 @@ namespace quelvar {
 namespace {
 
 // The count, the flag and the result file's name.
-void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings)
+QUELVAR_ONCE_PER_RUN void ReadCommandLine(const std::vector<std::string>& args,
+                                          RunSettings& settings)
 {
     std::size_t count = args.size();
     if (count < 3 || count > 5)
@@ -40,14 +42,14 @@ void ReadCommandLine(const std::vector<std::string>& args, RunSettings& settings
 // leave there a link to the answer, which would then be judged against
 // itself. An output that is a symbolic link, or the input or the answer
 // under another name, is a fault of the sandbox that a person must see.
-void RefuseLinkAsOutput(const std::string& output)
+QUELVAR_ONCE_PER_RUN void RefuseLinkAsOutput(const std::string& output)
 {
     std::string target;
     if (!platform::NamesOwnDescriptor(output) && platform::IsSymbolicLink(output, target))
         ReportVerdict(Fail, "Output file " + output + " is a symbolic link to " + target);
 }
 
-void RefuseJuryFileAsOutput(const RunSettings& settings)
+QUELVAR_ONCE_PER_RUN void RefuseJuryFileAsOutput(const RunSettings& settings)
 {
     platform::File file = FileOf(outputStream);
     if (platform::IsFileNamed(file, settings.answerName))
@@ -62,7 +64,7 @@ const std::string resultFileRefused = "Can not write to Result file";
 
 // The result file with a line end on the console, or the console line. With
 // a result file the exit code is 0 for every verdict but a Fail.
-TellStatus Tell(const VerdictRecord& verdict)
+QUELVAR_ONCE_PER_RUN TellStatus Tell(const VerdictRecord& verdict)
 {
     if (verdict.code == Fail)
         BeepOnce();
@@ -94,7 +96,7 @@ TellStatus Tell(const VerdictRecord& verdict)
     return TellStatus::Told(recorded == Accepted || ResultFileCarriesVerdict() ? 0 : recorded);
 }
 
-int TellOutOfMemory(std::string_view verdictText, std::string_view message)
+QUELVAR_ONCE_PER_RUN int TellOutOfMemory(std::string_view verdictText, std::string_view message)
 {
     BeepOnce();
     // Written first, so that a file that cannot take it leaves the whole
@@ -109,7 +111,7 @@ int TellOutOfMemory(std::string_view verdictText, std::string_view message)
 
 }  // namespace
 
-void OpenNamedStreams(const RunSettings& settings)
+QUELVAR_ONCE_PER_RUN void OpenNamedStreams(const RunSettings& settings)
 {
     // The very same name given twice is the testing system's own choice,
     // as when it checks that the answer passes: compared as it stands.

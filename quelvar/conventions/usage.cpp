@@ -2,6 +2,8 @@
 // which a program's own --help shows too.
 #include "conventions/convention.h"
 
+#include "core/once_per_run.h"
+
 #include <quelvar/quelvar.h>
 
 namespace quelvar {
@@ -17,7 +19,7 @@ constexpr std::string_view anyArguments = "[<ARGUMENT>...]";
 
 // The command line without the extra arguments, and without one of the
 // blanks around them.
-std::string WithoutExtraArguments(std::string_view usage)
+QUELVAR_ONCE_PER_RUN std::string WithoutExtraArguments(std::string_view usage)
 {
     std::size_t start = usage.find(anyArguments);
     if (start == std::string_view::npos)

@@ -1,6 +1,8 @@
 // The run's settings, and the public read-only views of them.
 #include "core/run_settings.h"
 
+#include "core/once_per_run.h"
+
 #include <quelvar/quelvar.h>
 
 #include <utility>
@@ -28,7 +30,7 @@ RunSettings& NewSettings()
     return settings;
 }
 
-void ReleaseSettings()
+QUELVAR_ONCE_PER_RUN void ReleaseSettings()
 {
     // Moved out rather than cleared, so that the strings' memory goes too.
     RunSettings released = std::move(settings);

@@ -1,6 +1,7 @@
 // Start-up and shutdown: the convention's command line, the run settings and
 // the streams.
 #include "conventions/convention.h"
+#include "core/once_per_run.h"
 #include "core/out_of_memory.h"
 #include "core/run_settings.h"
 #include "platform/platform.h"
@@ -24,8 +25,8 @@ void ShutDown()
     ReleaseSettings();
 }
 
-void StartUpUnder(const ConventionRules& chosen, int argc, char* argv[],
-                  ArgumentCheck checkArguments)
+QUELVAR_ONCE_PER_RUN void StartUpUnder(const ConventionRules& chosen, int argc, char* argv[],
+                                       ArgumentCheck checkArguments)
 {
     static bool started = false;
     if (!started)

@@ -6,6 +6,7 @@
 #include "channels/comment_pieces.h"
 #include "conventions/convention.h"
 #include "core/contestant_message.h"
+#include "core/once_per_run.h"
 #include "core/score.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
@@ -31,7 +32,7 @@ std::optional<Score> ScoreOf(unsigned char code)
 
 // Tells one verdict on the chosen convention's channels; refused when a
 // stretch of the comment cannot be read, or a channel cannot take it.
-TellStatus Tell(unsigned char code, const std::vector<CommentPiece>& comment)
+QUELVAR_ONCE_PER_RUN TellStatus Tell(unsigned char code, const std::vector<CommentPiece>& comment)
 {
     const ConventionRules& rules = ChosenRules();
     const std::vector<CommentPiece> extraOutput{CommentPiece(extraOutputComment)};
@@ -62,14 +63,15 @@ TellStatus Tell(unsigned char code, const std::vector<CommentPiece>& comment)
 
 }  // namespace
 
-void ReportVerdict(unsigned char code, const std::string& comment)
+QUELVAR_ONCE_PER_RUN void ReportVerdict(unsigned char code, const std::string& comment)
 {
     ReportVerdict(code, std::vector<CommentPiece>{CommentPiece(comment)});
 }
 
 // The one way out: the verdict judged, told, and at most one Fail told in
 // its place, then the exit.
-void ReportVerdict(unsigned char code, const std::vector<CommentPiece>& comment)
+QUELVAR_ONCE_PER_RUN void ReportVerdict(unsigned char code,
+                                        const std::vector<CommentPiece>& comment)
 {
     // Looking past what was read may meet a read error, which that read
     // reports as the verdict instead, before anything is told.

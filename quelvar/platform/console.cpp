@@ -5,6 +5,7 @@
 #include "channels/result_file.h"
 #include "channels/terminal_mask.h"
 #include "conventions/convention.h"
+#include "core/once_per_run.h"
 #include "platform/platform.h"
 
 #include <quelvar/quelvar.h>
@@ -59,8 +60,9 @@ bool ConsoleCarriesTheVerdict()
     return ChosenRules().consoleForPeople && !ResultFileCarriesVerdict();
 }
 
-bool WriteCommentColored(std::uint16_t attribute, const std::vector<CommentPiece>& comment,
-                         std::string_view after)
+QUELVAR_ONCE_PER_RUN bool WriteCommentColored(std::uint16_t attribute,
+                                              const std::vector<CommentPiece>& comment,
+                                              std::string_view after)
 {
     if (!ConsoleCarriesTheVerdict())
         return true;

@@ -3,6 +3,7 @@
 #include "blank_bytes.h"
 #include "conventions/convention.h"
 #include "core/block_size.h"
+#include "core/once_per_run.h"
 #include "platform/platform.h"
 #include "streams/interaction.h"
 #include "streams/reader_reports.h"
@@ -344,7 +345,7 @@ void InStream::Report(unsigned char outcome, const std::string& message) const
     ReportVerdict(Fail, FailComment(*this, message));
 }
 
-std::string FailComment(const InStream& stream, const std::string& message)
+QUELVAR_ONCE_PER_RUN std::string FailComment(const InStream& stream, const std::string& message)
 {
     if (stream.Role() == OutputFile)
         return message;

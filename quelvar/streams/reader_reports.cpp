@@ -2,6 +2,7 @@
 #include "streams/reader_reports.h"
 
 #include "blank_bytes.h"
+#include "core/once_per_run.h"
 
 #include <quelvar/quelvar.h>
 
@@ -9,7 +10,7 @@ namespace quelvar {
 
 namespace {
 
-std::string Subject(std::string_view what)
+QUELVAR_ONCE_PER_RUN std::string Subject(std::string_view what)
 {
     return what.empty() ? std::string() : std::string(what) + ": ";
 }
@@ -17,7 +18,7 @@ std::string Subject(std::string_view what)
 // The current byte as a message names it: the blanks and the other control
 // bytes by name, any other byte as the head of the token it starts, which
 // is read on, since the run is ending.
-std::string Found(InStream& stream)
+QUELVAR_ONCE_PER_RUN std::string Found(InStream& stream)
 {
     switch (stream.Current()) {
     case ' ':
@@ -54,23 +55,26 @@ std::string PlaceText(const InStream& stream, const Place& place)
            ")";
 }
 
-void ReportMalformed(const InStream& stream, std::uint64_t start, std::string_view what,
-                     std::string_view kind, const TokenHead& head)
+QUELVAR_ONCE_PER_RUN void ReportMalformed(const InStream& stream, std::uint64_t start,
+                                          std::string_view what, std::string_view kind,
+                                          const TokenHead& head)
 {
     stream.Report(PresentationError, Subject(what) + "expected " + std::string(kind) +
                                          ", found \"" + head.Shown() + "\"" +
                                          PlaceText(stream, stream.PlaceOf(start)));
 }
 
-void ReportOutside(const InStream& stream, std::uint64_t start, std::string_view what,
-                   const TokenHead& head, const std::string& min, const std::string& max)
+QUELVAR_ONCE_PER_RUN void ReportOutside(const InStream& stream, std::uint64_t start,
+                                        std::string_view what, const TokenHead& head,
+                                        const std::string& min, const std::string& max)
 {
     std::string subject = what.empty() ? std::string() : std::string(what) + " = ";
     stream.Report(WrongAnswer, subject + head.Shown() + " is outside [" + min + ", " + max + "]" +
                                    PlaceText(stream, stream.PlaceOf(start)));
 }
 
-void ReportFound(InStream& stream, std::string_view what, std::string_view kind)
+QUELVAR_ONCE_PER_RUN void ReportFound(InStream& stream, std::string_view what,
+                                      std::string_view kind)
 {
     // Placed before the bytes shown are read past.
     std::string place = PlaceText(stream, stream.PlaceOf(stream.Position()));
@@ -79,7 +83,8 @@ void ReportFound(InStream& stream, std::string_view what, std::string_view kind)
                   Subject(what) + "expected " + std::string(kind) + ", found " + found + place);
 }
 
-void ReportNoToken(InStream& stream, std::string_view kind, std::string_view what)
+QUELVAR_ONCE_PER_RUN void ReportNoToken(InStream& stream, std::string_view kind,
+                                        std::string_view what)
 {
     if (stream.IsStrict())
         ReportFound(stream, what, kind);
