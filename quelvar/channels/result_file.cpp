@@ -56,8 +56,8 @@ private:
 };
 
 // Each returns false when a stretch of the comment could not be read again.
-bool WritePlain(Writer& out, unsigned char code, std::string_view verdictText,
-                const std::vector<CommentPiece>& comment)
+QUELVAR_ONCE_PER_RUN bool WritePlain(Writer& out, unsigned char code, std::string_view verdictText,
+                                     const std::vector<CommentPiece>& comment)
 {
     const char digit = static_cast<char>('0' + code);
     out.Write(".Quelvar Result Number = ");
@@ -70,7 +70,8 @@ bool WritePlain(Writer& out, unsigned char code, std::string_view verdictText,
     return whole;
 }
 
-bool WriteXml(Writer& out, unsigned char code, const std::vector<CommentPiece>& comment)
+QUELVAR_ONCE_PER_RUN bool WriteXml(Writer& out, unsigned char code,
+                                   const std::vector<CommentPiece>& comment)
 {
     out.Write("<result outcome = \"");
     out.Write(outcomeNames[code]);
@@ -85,7 +86,7 @@ bool WriteXml(Writer& out, unsigned char code, const std::vector<CommentPiece>& 
 // True when `head` begins a record of ours, in either form: a result file
 // that holds anything else is someone else's file (a testing system may add
 // the name of one of the jury's to the command line), never to be replaced.
-bool IsRecordHead(std::string_view head)
+QUELVAR_ONCE_PER_RUN bool IsRecordHead(std::string_view head)
 {
     constexpr std::string_view plainStart = ".Quelvar Result Number = ";
     constexpr std::string_view plainNext = "\r\n.Result name (optional) = ";

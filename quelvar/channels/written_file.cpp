@@ -43,7 +43,8 @@ void AlsoReadByTheRun(platform::File file)
     alsoRead = file;
 }
 
-WrittenFile::WrittenFile(std::string name, Earlier earlier, Recognise recognise)
+QUELVAR_ONCE_PER_RUN WrittenFile::WrittenFile(std::string name, Earlier earlier,
+                                              Recognise recognise)
     : name_(std::move(name)), earlier_(earlier), recognise_(recognise)
 {
     temporary_ = name_ + "." + std::to_string(platform::ProcessNumber());

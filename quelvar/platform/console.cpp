@@ -24,7 +24,7 @@ class ShownText {
 public:
     explicit ShownText(bool terminal) : terminal_(terminal) {}
 
-    void Write(std::string_view text)
+    QUELVAR_ONCE_PER_RUN void Write(std::string_view text)
     {
         if (!terminal_) {
             platform::WriteStandardOutput(text);

@@ -1,6 +1,8 @@
 // The platform layer on POSIX systems.
 #include "platform/platform.h"
 
+#include "core/once_per_run.h"
+
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -193,7 +195,7 @@ bool IsFileNamed(File file, const std::string& name)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-bool IsSymbolicLink(const std::string& name, std::string& target)
+QUELVAR_ONCE_PER_RUN bool IsSymbolicLink(const std::string& name, std::string& target)
 {
     struct stat status;
     if (lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
@@ -205,7 +207,7 @@ bool IsSymbolicLink(const std::string& name, std::string& target)
     return true;
 }
 
-bool NamesOwnDescriptor(const std::string& name)
+QUELVAR_ONCE_PER_RUN bool NamesOwnDescriptor(const std::string& name)
 {
     if (name == "/dev/stdin")
         return true;
@@ -267,7 +269,7 @@ bool StandardOutputIsTerminal()
     return isatty(STDOUT_FILENO) == 1;
 }
 
-void SetTextAttribute(std::uint16_t attribute)
+QUELVAR_ONCE_PER_RUN void SetTextAttribute(std::uint16_t attribute)
 {
     if (!StandardOutputIsTerminal())
         return;

@@ -2,6 +2,8 @@
 // read-only sharing, so that nobody writes a file while the verifier reads it.
 #include "platform/platform.h"
 
+#include "core/once_per_run.h"
+
 #include "platform/command_line_windows.h"
 
 #include "platform/windows_calls.h"
@@ -350,7 +352,7 @@ bool IsFileNamed(File file, const std::string& name)
     return same;
 }
 
-bool IsSymbolicLink(const std::string& name, std::string& target)
+QUELVAR_ONCE_PER_RUN bool IsSymbolicLink(const std::string& name, std::string& target)
 {
     const std::wstring wide = WideName(name);
     windows::Dword attributes = windows::GetFileAttributesW(wide.c_str());
@@ -459,7 +461,7 @@ bool StandardOutputIsTerminal()
     return windows::GetConsoleMode(StandardOutput(), &mode) != 0;
 }
 
-void SetTextAttribute(std::uint16_t attribute)
+QUELVAR_ONCE_PER_RUN void SetTextAttribute(std::uint16_t attribute)
 {
     // Fails harmlessly when standard output is no console.
     windows::SetConsoleTextAttribute(StandardOutput(), attribute);

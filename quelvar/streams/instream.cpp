@@ -74,7 +74,7 @@ InStream::~InStream()
     delete[] buffer_;
 }
 
-void InStream::Open(const std::string& name, StreamRole role)
+QUELVAR_ONCE_PER_RUN void InStream::Open(const std::string& name, StreamRole role)
 {
     Close();
     name_ = name;
@@ -357,7 +357,7 @@ std::string ReadErrorComment(const InStream& stream)
     return FailComment(stream, "Read error" + stream.Name());
 }
 
-void InStream::Close()
+QUELVAR_ONCE_PER_RUN void InStream::Close()
 {
     if (file_ == platform::noFile)
         return;

@@ -3,6 +3,7 @@
 // that have passed.
 #include "blank_bytes.h"
 #include "core/block_size.h"
+#include "core/once_per_run.h"
 #include "streams/streams.h"
 
 #include <quelvar/quelvar.h>
@@ -64,7 +65,7 @@ void InStream::CountPassed()
     passedLineStart_ = tally.lineStart;
 }
 
-Place InStream::PlaceOf(std::uint64_t offset) const
+QUELVAR_ONCE_PER_RUN Place InStream::PlaceOf(std::uint64_t offset) const
 {
     Tally tally;
     if (canReadAgain_) {

@@ -47,7 +47,7 @@ QUELVAR_ONCE_PER_RUN std::string Found(InStream& stream)
 
 }  // namespace
 
-std::string PlaceText(const InStream& stream, const Place& place)
+QUELVAR_ONCE_PER_RUN std::string PlaceText(const InStream& stream, const Place& place)
 {
     return " (line " + std::to_string(place.line) +
            (stream.IsStrict() ? ", column " + std::to_string(place.column)
