@@ -525,6 +525,15 @@ public:
     // of range.
     double ReadReal(double min, double max, std::string_view what);
 
+    // `count` reals into `values`, as `count` calls of ReadReal would read
+    // them: the same values, verdicts and messages, the i-th value (i from
+    // 1) named `what` and "[i]". As ReadIntegers does, it reads all `count`
+    // of this stream before it returns, takes blanks between the values (on
+    // a strict stream exactly one space, and none before the first), and
+    // reads value by value on a stream read on demand.
+    void ReadReals(double* values, std::size_t count, double min, double max,
+                   std::string_view what);
+
     // The bytes up to the next line feed, which is consumed; a carriage
     // return right before the line feed is not part of the line. At the end
     // of the content, the last line without a line feed; a stream at its end
