@@ -1,5 +1,5 @@
-// The seeds of the randomised model tests: a new base every run explores
-// new cases, and a base given in the environment replays a run.
+// The seeds and draws of the randomised model tests: a new base every run
+// explores new cases, and a base given in the environment replays a run.
 #ifndef QUELVAR_TESTS_MODEL_SEED_H
 #define QUELVAR_TESTS_MODEL_SEED_H
 
@@ -10,6 +10,8 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace model_seed {
 
@@ -38,6 +40,23 @@ inline std::uint64_t Base(const char* variable)
               << " runs these cases again)" << std::endl;
     return base;
 }
+
+// The draws the model tests make their cases of, from one seed.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : random_(seed) {}
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool OneIn(int n) { return Below(n) == 0; }
+
+    std::string Pick(const std::vector<std::string>& from)
+    {
+        return from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
+    }
+
+private:
+    std::mt19937_64 random_;
+};
 
 }  // namespace model_seed
 

@@ -24,12 +24,9 @@ namespace {
 
 // ---- Random cases ----------------------------------------------------------
 
-class Generator {
+class Generator : public model_seed::Random {
 public:
-    explicit Generator(std::uint64_t seed) : random_(seed) {}
-
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    bool OneIn(int n) { return Below(n) == 0; }
+    using Random::Random;
 
     char TokenByte()
     {

@@ -32,17 +32,9 @@ std::string Judged(const std::string& err)
 
 // ---- The cases --------------------------------------------------------------
 
-class Generator {
+class Generator : public model_seed::Random {
 public:
-    explicit Generator(std::uint64_t seed) : random_(seed) {}
-
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    bool OneIn(int n) { return Below(n) == 0; }
-
-    std::string Pick(const std::vector<std::string>& from)
-    {
-        return from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
-    }
+    using Random::Random;
 
     std::string Word()
     {
@@ -93,9 +85,6 @@ public:
             return line;
         }
     }
-
-private:
-    std::mt19937_64 random_;
 };
 
 // compare-cms on the two files, the output through a pipe when `fifo`,
