@@ -47,16 +47,25 @@ std::size_t CommonTokenKernels<separators>::Sse2(const unsigned char* a, const u
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
-// No blank lies above the highest one, the space: 128 bytes that are equal
-// and whose least byte lies above it are all token, which an or of their
-// differences and one minimum tell with fewer instructions than a mask of
-// blanks. A round that may stop the token, as a byte below the space that
-// is no blank may seem to, is looked at again by the narrower kernel.
 __attribute__((target("avx2"))) inline __m256i Load256(const unsigned char* bytes)
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
 }
 
+// Each byte of a where b holds the same, and 0 where it differs.
+__attribute__((target("avx2"))) inline __m256i AlikeOrZero(const unsigned char* a,
+                                                           const unsigned char* b)
+{
+    __m256i va = Load256(a);
+    return _mm256_min_epu8(va, _mm256_cmpeq_epi8(va, Load256(b)));
+}
+
+// Bytes that differ give 0, and no blank lies above the highest one, the
+// space: 256 bytes whose least byte from AlikeOrZero lies above the space
+// are all token and the same in both, which one minimum of them tells with
+// fewer instructions than a mask of blanks. A round that may stop the
+// token, as a byte below the space that is no blank may seem to, is looked
+// at again by the narrower kernel.
 template <Separators separators>
 __attribute__((target("avx2"))) std::size_t
 CommonTokenKernels<separators>::Avx2(const unsigned char* a, const unsigned char* b,
@@ -65,21 +74,15 @@ CommonTokenKernels<separators>::Avx2(const unsigned char* a, const unsigned char
     const __m256i highestBlank =
         _mm256_set1_epi8(static_cast<char>(blankBytes<separators>[blankCount<separators> - 1]));
     std::size_t i = 0;
-    for (; i + 128 <= size; i += 128) {
-        __m256i a0 = Load256(a + i), a1 = Load256(a + i + 32);
-        __m256i a2 = Load256(a + i + 64), a3 = Load256(a + i + 96);
-        __m256i differ =
-            _mm256_or_si256(_mm256_or_si256(_mm256_xor_si256(a0, Load256(b + i)),
-                                            _mm256_xor_si256(a1, Load256(b + i + 32))),
-                            _mm256_or_si256(_mm256_xor_si256(a2, Load256(b + i + 64)),
-                                            _mm256_xor_si256(a3, Load256(b + i + 96))));
-        __m256i least = _mm256_min_epu8(_mm256_min_epu8(a0, a1), _mm256_min_epu8(a2, a3));
-        __m256i mayBeBlank = _mm256_cmpeq_epi8(_mm256_min_epu8(least, highestBlank), least);
-        __m256i stops = _mm256_or_si256(differ, mayBeBlank);
-        if (_mm256_testz_si256(stops, stops))
+    for (; i + 256 <= size; i += 256) {
+        __m256i least = AlikeOrZero(a + i, b + i);
+        for (std::size_t k = 32; k < 256; k += 32)
+            least = _mm256_min_epu8(least, AlikeOrZero(a + i + k, b + i + k));
+        __m256i mayStop = _mm256_cmpeq_epi8(_mm256_min_epu8(least, highestBlank), least);
+        if (_mm256_testz_si256(mayStop, mayStop))
             continue;
-        std::size_t alike = Sse2(a + i, b + i, 128);
-        if (alike < 128)
+        std::size_t alike = Sse2(a + i, b + i, 256);
+        if (alike < 256)
             return i + alike;
     }
     return i + Sse2(a + i, b + i, size - i);

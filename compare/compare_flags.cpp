@@ -63,6 +63,10 @@ std::size_t TextPrefix(bool caseSensitive, const unsigned char* a, const unsigne
 std::size_t AgreeingTokenBytes(bool caseSensitive, std::string_view answer, std::string_view output)
 {
     std::size_t both = std::min(answer.size(), output.size());
+    // Where the answer's token has ended, as after each piece passed but
+    // the last, no kernel is called.
+    if (both == 0 || IsSystemWhitespace(Bytes(answer)[0]))
+        return 0;
     std::size_t same = CommonTokenLength(systems, Bytes(answer), Bytes(output), both);
     if (same > 0 || caseSensitive)
         return same;

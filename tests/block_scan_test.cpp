@@ -405,8 +405,8 @@ TEST(BlockScan, CommonPrefixAndStartsAgreesWithTheReferencesInEveryTier)
 // How far a token goes on alike: the reference stops at the first byte that
 // differs or is a blank. Long tokens of awkward bytes, among them bytes
 // below the space that are no blanks, with one difference or one blank at
-// every place up to past two rounds of the widest kernel, at every
-// alignment of both blocks.
+// every place up to past two rounds of the widest kernel (256 bytes each),
+// at every alignment of both blocks.
 TEST(BlockScan, CommonTokenLengthAgreesWithTheReferenceInEveryTier)
 {
     auto reference = [](const unsigned char* a, const unsigned char* b, std::size_t size) {
@@ -425,7 +425,7 @@ TEST(BlockScan, CommonTokenLengthAgreesWithTheReferenceInEveryTier)
                       reference(placedA.data, placedB.data, a.size()))
                 << tier << " size " << a.size() << " " << what;
         };
-        for (std::size_t size : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 127, 128, 129, 300}) {
+        for (std::size_t size : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 255, 256, 257, 600}) {
             for (unsigned density : blankDensities) {
                 std::vector<unsigned char> bytes = RandomBytes(random, size, density);
                 check(bytes, bytes, "density " + std::to_string(density));
@@ -439,7 +439,7 @@ TEST(BlockScan, CommonTokenLengthAgreesWithTheReferenceInEveryTier)
                 byte = static_cast<unsigned char>('a' + random() % 26);
             return bytes;
         };
-        for (std::size_t size : {40, 128, 200, 256, 300}) {
+        for (std::size_t size : {40, 128, 200, 256, 300, 600}) {
             for (bool awkward : {false, true}) {
                 const std::vector<unsigned char> token =
                     awkward ? RandomBytes(random, size, 0) : letters(size);
