@@ -233,6 +233,16 @@ std::size_t TokenStartKernels<separators>::Sse2(const unsigned char* block, std:
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
+// The mask of the blanks among 32 bytes.
+template <Separators separators>
+__attribute__((target("avx2"))) inline std::uint64_t BlankBits256(const unsigned char* bytes)
+{
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask256<separators>(v)));
+}
+
+// Sixty-four bytes a round, as two vectors whose masks join in one word:
+// the count of a round then costs one shift, one popcount.
 template <Separators separators>
 __attribute__((target("avx2"))) std::size_t
 TokenStartKernels<separators>::Avx2(const unsigned char* block, std::size_t size, bool afterBlank)
@@ -240,13 +250,12 @@ TokenStartKernels<separators>::Avx2(const unsigned char* block, std::size_t size
     std::size_t count = 0;
     std::size_t i = 0;
     std::uint64_t carry = afterBlank ? 1 : 0;
-    for (; i + 32 <= size; i += 32) {
-        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + i));
+    for (; i + 64 <= size; i += 64) {
         std::uint64_t blanks =
-            static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask256<separators>(v)));
+            BlankBits256<separators>(block + i) | BlankBits256<separators>(block + i + 32) << 32;
         std::uint64_t before = (blanks << 1) | carry;
-        count += static_cast<std::size_t>(__builtin_popcountll(~blanks & before & 0xFFFFFFFFull));
-        carry = blanks >> 31;
+        count += static_cast<std::size_t>(__builtin_popcountll(~blanks & before));
+        carry = blanks >> 63;
     }
     return count + Sse2(block + i, size - i, i == 0 ? afterBlank : carry != 0);
 }
