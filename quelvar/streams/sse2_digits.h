@@ -68,15 +68,21 @@ inline constexpr Tables tables = MakeTables();
 // read as one number of 16 places. Pairs first: a 16-bit lane times 0x0A01
 // has 10 times its low byte plus its high byte as its own high byte, as
 // the low byte's product carries nothing; then pairs into fours, fours into
-// eights.
+// eights, and the two eights into one in the vector too, which leaves the
+// scalar registers to the caller.
 inline std::uint64_t Places(__m128i values)
 {
-    const __m128i pairs = _mm_srli_epi16(_mm_mullo_epi16(values, _mm_set1_epi16(0x0A01)), 8);
+    __m128i tenAndOne = _mm_set1_epi16(0x0A01);
+    // Opaque, the factor stays one multiplication, which the compiler would
+    // trade for four shifts and additions.
+    __asm__("" : "+x"(tenAndOne));
+    const __m128i pairs = _mm_srli_epi16(_mm_mullo_epi16(values, tenAndOne), 8);
     const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
     const __m128i eights =
         _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x00012710));
-    const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
-    return (both & 0xFFFFFFFFu) * 100000000 + (both >> 32);
+    const __m128i sixteen = _mm_add_epi64(_mm_mul_epu32(eights, _mm_set1_epi64x(100000000)),
+                                          _mm_srli_epi64(eights, 32));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(sixteen));
 }
 
 // The value of a 32-bit word's four bytes, digit values each, the first the
