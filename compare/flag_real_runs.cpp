@@ -6,7 +6,7 @@
 #include "flag_comparison.h"
 
 #include "byte_classes.h"
-#include "decimal_vectors.h"
+#include "decimal_pairs.h"
 #include "digit_words.h"
 
 #include <quelvar/quelvar.h>
@@ -17,21 +17,21 @@
 
 using namespace quelvar;
 
-#if defined(QUELVAR_DECIMAL_VECTORS)
+#if defined(QUELVAR_DECIMAL_PAIRS)
 namespace {
 
-constexpr std::ptrdiff_t reach = decimal_vectors::reach;
+constexpr std::ptrdiff_t reach = decimal_pairs::reach;
 
 bool PlainPair(const unsigned char* answer, const unsigned char* output,
                const unsigned char*& answerEnd, const unsigned char*& outputEnd, double& expected,
                double& found)
 {
-    return decimal_vectors::Pair(answer, output, answerEnd, outputEnd, expected, found);
+    return decimal_pairs::Pair(answer, output, answerEnd, outputEnd, expected, found);
 }
 
 const unsigned char* SkipBlanks(const unsigned char* p, const unsigned char* stop)
 {
-    while (p < stop && decimal_vectors::tables.blank[*p])
+    while (p < stop && decimal_pairs::tables.blank[*p])
         ++p;
     return p;
 }
@@ -61,7 +61,7 @@ const unsigned char* SkipBlanks(const unsigned char* p, const unsigned char* sto
 }  // namespace
 #endif
 
-#if defined(QUELVAR_DECIMAL_VECTORS) || (defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0)
+#if defined(QUELVAR_DECIMAL_PAIRS) || (defined(QUELVAR_DIGIT_WORDS) && FLT_EVAL_METHOD == 0)
 namespace {
 
 // WithinTolerance for two finite values, as the plain decimals read here

@@ -6,6 +6,7 @@
 #include "blank_mask.h"
 #include "block_scan.h"
 #include "normalize.h"
+#include "placed_bytes.h"
 #include "scan_dispatch.h"
 #include "system_whitespace.h"
 
@@ -169,22 +170,6 @@ std::vector<unsigned char> RandomBytes(std::mt19937& random, std::size_t size, u
 }
 
 const unsigned blankDensities[] = {0, 1, 4, 8, 15, 16};
-
-// `bytes` copied to the end of an allocation that begins `offset` bytes
-// before them, so that loads fall at every alignment and none may pass the end.
-struct Placed {
-    std::vector<unsigned char> storage;
-    const unsigned char* data;
-};
-
-Placed Place(const std::vector<unsigned char>& bytes, std::size_t offset)
-{
-    Placed placed;
-    placed.storage.assign(offset, 'x');
-    placed.storage.insert(placed.storage.end(), bytes.begin(), bytes.end());
-    placed.data = placed.storage.data() + offset;
-    return placed;
-}
 
 std::string Text(const unsigned char* bytes, std::size_t size)
 {

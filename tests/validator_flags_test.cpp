@@ -7,38 +7,17 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
 namespace {
 
-struct Seen {
-    int exitCode = -1;
-    std::string err;
-    std::optional<std::string> judgeMessage, judgeError;
-};
+using Seen = harness::FeedbackRun;
 
 Seen RunIcpc(const std::string& output, const std::string& answer,
              const std::vector<std::string>& flags, bool piped)
 {
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "");
-    scratch.Write("ans.txt", answer);
-    mkdir(scratch.Path("feedback").c_str(), 0700);
-    std::vector<std::string> args{"in.txt", "ans.txt", "feedback"};
-    args.insert(args.end(), flags.begin(), flags.end());
-    harness::Run run;
-    if (piped) {
-        harness::FifoWriter feeder(scratch.Path("out.pipe"), output);
-        run = harness::RunProgram(COMPARE_ICPC, args, scratch.Dir(),
-                                  {harness::Stdin::FromPath, scratch.Path("out.pipe")});
-    } else {
-        run = harness::RunProgram(COMPARE_ICPC, args, scratch.Dir(),
-                                  {harness::Stdin::FromPath, scratch.Write("out.txt", output)});
-    }
-    return {run.exitCode, run.err, scratch.Read("feedback/judgemessage.txt"),
-            scratch.Read("feedback/judgeerror.txt")};
+    return harness::RunOutputValidator(COMPARE_ICPC, output, answer, flags, piped);
 }
 
 struct FlagCase {
