@@ -57,8 +57,8 @@ std::size_t TakePlain(const unsigned char*& at, const unsigned char* end, double
 }
 
 // TakePlain by the way in use: one loop for each way and kind of stream,
-// with no test of either inside it. A build with neither way reads one
-// by one.
+// with no test of either inside it. One by one, and in a build with
+// neither way, it takes none.
 template <bool strict>
 std::size_t TakeWith([[maybe_unused]] RealsWay way, [[maybe_unused]] const unsigned char*& at,
                      [[maybe_unused]] const unsigned char* end, [[maybe_unused]] double* values,
@@ -83,7 +83,7 @@ void InStream::ReadReals(double* values, std::size_t count, double min, double m
 {
     const RealsWay way = reader_ways::realsWay;
     for (std::size_t i = 0; i < count;) {
-        if (!onDemand_ && !pending_ && current_ != EndMarker && way != RealsWay::OneByOne) {
+        if (!onDemand_ && !pending_ && current_ != EndMarker) {
             const unsigned char* at = next_ - 1;
             const bool first = i == 0;
             const std::size_t taken =

@@ -860,18 +860,16 @@ inline bool WithinTolerance(double expected, double found, double absolute, doub
         const double negated = -value;
         return negated < value ? value : negated;
     };
-    const double expectedSize = size(expected);
-    // An infinity fails here, whichever value it is: the larger size is an
-    // infinity, or a NaN when the other is one. A NaN that passes fails
-    // below, as the difference is then a NaN too.
-    const double foundSize = size(found);
-    const double larger = expectedSize > foundSize ? expectedSize : foundSize;
-    if (!(larger <= std::numeric_limits<double>::max()))
-        return false;
+    constexpr double largest = std::numeric_limits<double>::max();
     // The difference either way round is the same double; taken so, there
     // is no branch on which value is the larger.
     const double difference = size(expected - found);
-    return difference <= absolute || difference <= relative * expectedSize;
+    // A finite difference is one of two finite values, the usual case,
+    // which needs no test of either. Otherwise an infinity or a NaN fails,
+    // and two finite values whose difference overflows are still compared.
+    if (!(difference <= largest) && !(size(expected) <= largest && size(found) <= largest))
+        return false;
+    return difference <= absolute || difference <= relative * size(expected);
 }
 
 // Maps a to z to A to Z and leaves every other byte as it is.
