@@ -4,6 +4,7 @@
 #include "block_scan.h"
 
 #include "blank_mask.h"
+#include "blank_words.h"
 #include "byte_classes.h"
 #include "scan_kernels.h"
 
@@ -193,38 +194,17 @@ TrailingTokenKernels<separators>::Avx2(const unsigned char* block, std::size_t s
 }
 #endif
 
-// Eight bytes at a time in one 64-bit word (SWAR, SIMD within a register):
-// a byte's top bit marks it blank, without carries between bytes, so that
-// the marks of neighbours can be lined up by a shift.
+// Eight bytes at a time, their blanks marked as blank_words.h marks them.
 template <Separators separators>
 std::size_t TokenStartKernels<separators>::Portable(const unsigned char* block, std::size_t size,
                                                     bool afterBlank)
 {
-    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
     constexpr std::uint64_t high = 0x8080808080808080ull;
-    constexpr std::uint64_t everyByte = 0x0101010101010101ull;
-    // The "has zero byte" test, in the exact form of H. S. Warren, Hacker's
-    // Delight (2nd ed., section 6-1, "Find First 0-Byte"): the xor makes each
-    // byte equal to the pattern's zero, and adding 0x7F to its low seven bits
-    // carries into the top bit of every byte that is not zero, never into the
-    // next byte. The shorter (x - 0x01..) & ~x form also marks some bytes
-    // after a zero one, which would miscount here.
-    auto marks = [](std::uint64_t word, std::uint64_t pattern) {
-        std::uint64_t t = word ^ pattern;
-        return ~(((t & low7) + low7) | t) & high;
-    };
     std::size_t count = 0;
     std::size_t i = 0;
     std::uint64_t previous = afterBlank ? high : 0;  // the mark of the byte before
     for (; i + 8 <= size; i += 8) {
-        // Little-endian whatever the machine, so that byte k is bits 8k to
-        // 8k+7; compilers make this one load where that is the native order.
-        std::uint64_t word = 0;
-        for (int k = 7; k >= 0; --k)
-            word = (word << 8) | block[i + static_cast<std::size_t>(k)];
-        std::uint64_t blanks = 0;
-        for (unsigned char blank : blankBytes<separators>)
-            blanks |= marks(word, everyByte * blank);
+        std::uint64_t blanks = BlankMarks<separators>(LittleEndianWord(block + i));
         std::uint64_t before = (blanks << 8) | (previous >> 56);
         count += static_cast<std::size_t>(PopCount(~blanks & before & high));
         previous = blanks;
@@ -253,6 +233,16 @@ std::size_t TokenStartKernels<separators>::Sse2(const unsigned char* block, std:
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
+// The mask of the blanks among 32 bytes.
+template <Separators separators>
+__attribute__((target("avx2"))) inline std::uint64_t BlankBits256(const unsigned char* bytes)
+{
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask256<separators>(v)));
+}
+
+// Sixty-four bytes a round, as two vectors whose masks join in one word:
+// the count of a round then costs one shift, one popcount.
 template <Separators separators>
 __attribute__((target("avx2"))) std::size_t
 TokenStartKernels<separators>::Avx2(const unsigned char* block, std::size_t size, bool afterBlank)
@@ -260,13 +250,12 @@ TokenStartKernels<separators>::Avx2(const unsigned char* block, std::size_t size
     std::size_t count = 0;
     std::size_t i = 0;
     std::uint64_t carry = afterBlank ? 1 : 0;
-    for (; i + 32 <= size; i += 32) {
-        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + i));
+    for (; i + 64 <= size; i += 64) {
         std::uint64_t blanks =
-            static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask256<separators>(v)));
+            BlankBits256<separators>(block + i) | BlankBits256<separators>(block + i + 32) << 32;
         std::uint64_t before = (blanks << 1) | carry;
-        count += static_cast<std::size_t>(__builtin_popcountll(~blanks & before & 0xFFFFFFFFull));
-        carry = blanks >> 31;
+        count += static_cast<std::size_t>(__builtin_popcountll(~blanks & before));
+        carry = blanks >> 63;
     }
     return count + Sse2(block + i, size - i, i == 0 ? afterBlank : carry != 0);
 }

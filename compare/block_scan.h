@@ -27,6 +27,11 @@ SameBytes CommonPrefixAndStarts(Separators separators, const unsigned char* a,
 std::size_t AlikePrefix(Separators separators, const unsigned char* a, const unsigned char* b,
                         std::size_t size);
 
+// The length of the common prefix of the first `size` bytes of a and b that
+// holds no blank: how far a token at the start of both goes on alike.
+std::size_t CommonTokenLength(Separators separators, const unsigned char* a, const unsigned char* b,
+                              std::size_t size);
+
 // The length of the run of bytes other than blanks that ends the block.
 std::size_t TrailingTokenLength(Separators separators, const unsigned char* block,
                                 std::size_t size);

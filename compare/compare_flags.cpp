@@ -56,6 +56,25 @@ std::size_t TextPrefix(bool caseSensitive, const unsigned char* a, const unsigne
     return same + AlikePrefix(systems, a + same, o + same, size - same);
 }
 
+// How far a long token that agrees so far goes on alike at the start of
+// both blocks. The same bytes without a blank, the usual case, are found in
+// one pass; where that finds none and case does not count, a block that is
+// all token goes on as far as TextPrefix agrees.
+std::size_t AgreeingTokenBytes(bool caseSensitive, std::string_view answer, std::string_view output)
+{
+    std::size_t both = std::min(answer.size(), output.size());
+    // Where the answer's token has ended, as after each piece passed but
+    // the last, no kernel is called.
+    if (both == 0 || IsSystemWhitespace(Bytes(answer)[0]))
+        return 0;
+    std::size_t same = CommonTokenLength(systems, Bytes(answer), Bytes(output), both);
+    if (same > 0 || caseSensitive)
+        return same;
+    if (TrailingTokenLength(systems, Bytes(answer), answer.size()) != answer.size())
+        return 0;
+    return AlikePrefix(systems, Bytes(answer), Bytes(output), both);
+}
+
 }  // namespace
 
 // Passes the bytes that both blocks hold alike up to, and with, the last
@@ -187,25 +206,20 @@ void FlagComparison::CompareInPieces(std::uint64_t answerStart, std::uint64_t ou
         std::string_view answer = AnswerBlock();
         std::string_view output = OutputBlock();
         // A long token that agrees so far goes on as the same bytes do
-        // without flags: where the answer's block is all token, the bytes
-        // that both blocks hold alike are passed at once, and read as
-        // numbers in the same pass. The test costs the length of the
-        // block's last token alone.
-        if (textAgrees &&
-            TrailingTokenLength(systems, Bytes(answer), answer.size()) == answer.size()) {
-            std::size_t both = std::min(answer.size(), output.size());
-            std::size_t same = TextPrefix(flags_.caseSensitive, Bytes(answer), Bytes(output), both);
-            if (same > 0) {
-                expectedHead.Add(answer.substr(0, same));
-                foundHead.Add(output.substr(0, same));
-                if (flags_.reals) {
-                    expectedReal.Feed(answer.substr(0, same));
-                    foundReal.Feed(output.substr(0, same));
-                }
-                Consume(answerStream, same);
-                Consume(outputStream, same);
-                continue;
+        // without flags: the bytes of it that both blocks hold alike are
+        // passed at once, and read as numbers in the same pass.
+        std::size_t same =
+            textAgrees ? AgreeingTokenBytes(flags_.caseSensitive, answer, output) : 0;
+        if (same > 0) {
+            expectedHead.Add(answer.substr(0, same));
+            foundHead.Add(output.substr(0, same));
+            if (flags_.reals) {
+                expectedReal.Feed(answer.substr(0, same));
+                foundReal.Feed(output.substr(0, same));
             }
+            Consume(answerStream, same);
+            Consume(outputStream, same);
+            continue;
         }
         std::size_t answerLength = LongTokenLength(answer);
         std::size_t outputLength = LongTokenLength(output);

@@ -15,6 +15,11 @@
 #include <immintrin.h>
 #endif
 
+// The vector kernels make blanks spaces by an unsigned maximum.
+static_assert(blankBytes<Separators::FourBlanks>.back() == ' ' &&
+                  blankBytes<Separators::SystemWhitespace>.back() == ' ',
+              "no blank lies above the space");
+
 #if defined(QUELVAR_HAVE_SSSE3)
 template <Separators separators>
 __attribute__((target("ssse3,popcnt"))) Normalized
@@ -32,7 +37,10 @@ NormalizeKernels<separators>::Ssse3(const unsigned char* text, std::size_t size,
         __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(v, beforeA), _mm_cmpgt_epi8(afterZ, v));
         __m128i blank = BlankMask<separators>(v);
         __m128i c = _mm_sub_epi8(v, _mm_and_si128(lower, caseBit));
-        c = _mm_or_si128(_mm_andnot_si128(blank, c), _mm_and_si128(blank, space));
+        // Every blank lies at or below the space, and the case fold leaves
+        // it as it is: the greater of the byte and a space in its place
+        // makes each blank the space.
+        c = _mm_max_epu8(c, _mm_and_si128(blank, space));
 
         unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(blank));
         // A blank whose previous byte is a blank is dropped.
@@ -89,8 +97,10 @@ NormalizeKernels<separators>::Avx2(const unsigned char* text, std::size_t size, 
         __m256i blank = BlankMask256<separators>(v);
         __m256i c = _mm256_sub_epi8(v, _mm256_and_si256(lower, caseBit));
         // Not _mm256_blendv_epi8: GCC 12 folds it as a test of char values
-        // below zero, which -funsigned-char makes never true.
-        c = _mm256_or_si256(_mm256_andnot_si256(blank, c), _mm256_and_si256(blank, space));
+        // below zero, which -funsigned-char makes never true. The greater
+        // of each byte and a space where it is a blank, as in the SSSE3
+        // kernel.
+        c = _mm256_max_epu8(c, _mm256_and_si256(blank, space));
 
         auto blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(blank));
         std::uint32_t keep = ~(blanks & ((blanks << 1) | carry));

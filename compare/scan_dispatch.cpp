@@ -38,33 +38,33 @@ constexpr ScanTier Tier(const char* name, bool (*runsHere)(), LineKernels lines)
 template <Separators s> struct Portable {
     static constexpr ScanKernels kernels{
         AlikePrefixKernels<s>::Portable, TrailingTokenKernels<s>::Portable,
-        TokenStartKernels<s>::Portable, SameBytesKernels<s>::Portable,
-        NormalizeKernels<s>::Portable};
+        TokenStartKernels<s>::Portable,  SameBytesKernels<s>::Portable,
+        CommonTokenKernels<s>::Portable, NormalizeKernels<s>::Portable};
 };
 
 // SSE2 has no byte shuffle, so its tier writes the canonical form with the
 // portable kernel; SSSE3 adds that alone.
 #if defined(QUELVAR_HAVE_SSE2)
 template <Separators s> struct Sse2 {
-    static constexpr ScanKernels kernels{AlikePrefixKernels<s>::Sse2, TrailingTokenKernels<s>::Sse2,
-                                         TokenStartKernels<s>::Sse2, SameBytesKernels<s>::Sse2,
-                                         NormalizeKernels<s>::Portable};
+    static constexpr ScanKernels kernels{
+        AlikePrefixKernels<s>::Sse2, TrailingTokenKernels<s>::Sse2, TokenStartKernels<s>::Sse2,
+        SameBytesKernels<s>::Sse2,   CommonTokenKernels<s>::Sse2,   NormalizeKernels<s>::Portable};
 };
 #endif
 
 #if defined(QUELVAR_HAVE_SSSE3)
 template <Separators s> struct Ssse3 {
     static constexpr ScanKernels kernels{AlikePrefixKernels<s>::Sse2, TrailingTokenKernels<s>::Sse2,
-                                         TokenStartKernels<s>::Sse2, SameBytesKernels<s>::Sse2,
-                                         NormalizeKernels<s>::Ssse3};
+                                         TokenStartKernels<s>::Sse2,  SameBytesKernels<s>::Sse2,
+                                         CommonTokenKernels<s>::Sse2, NormalizeKernels<s>::Ssse3};
 };
 #endif
 
 #if defined(QUELVAR_HAVE_AVX2)
 template <Separators s> struct Avx2 {
     static constexpr ScanKernels kernels{AlikePrefixKernels<s>::Avx2, TrailingTokenKernels<s>::Avx2,
-                                         TokenStartKernels<s>::Avx2, SameBytesKernels<s>::Avx2,
-                                         NormalizeKernels<s>::Avx2};
+                                         TokenStartKernels<s>::Avx2,  SameBytesKernels<s>::Avx2,
+                                         CommonTokenKernels<s>::Avx2, NormalizeKernels<s>::Avx2};
 };
 #endif
 
@@ -157,6 +157,12 @@ SameBytes CommonPrefixAndStarts(Separators separators, const unsigned char* a,
                                 const unsigned char* b, std::size_t size, bool afterBlank)
 {
     return KernelsInUse(separators).sameBytes(a, b, size, afterBlank);
+}
+
+std::size_t CommonTokenLength(Separators separators, const unsigned char* a, const unsigned char* b,
+                              std::size_t size)
+{
+    return KernelsInUse(separators).commonTokenLength(a, b, size);
 }
 
 Normalized Normalize(Separators separators, const unsigned char* text, std::size_t size,

@@ -22,6 +22,8 @@ struct ScanKernels {
     std::size_t (*countTokenStarts)(const unsigned char* block, std::size_t size, bool afterBlank);
     SameBytes (*sameBytes)(const unsigned char* a, const unsigned char* b, std::size_t size,
                            bool afterBlank);
+    std::size_t (*commonTokenLength)(const unsigned char* a, const unsigned char* b,
+                                     std::size_t size);
     Normalized (*normalize)(const unsigned char* text, std::size_t size, unsigned char* out,
                             std::size_t limit, bool afterBlank);
 };

@@ -68,6 +68,18 @@ template <Separators separators> struct TrailingTokenKernels {
 #endif
 };
 
+// How far a and b agree within a token (common_token.cpp).
+template <Separators separators> struct CommonTokenKernels {
+    static std::size_t Portable(const unsigned char* a, const unsigned char* b, std::size_t size);
+#if defined(QUELVAR_HAVE_SSE2)
+    static std::size_t Sse2(const unsigned char* a, const unsigned char* b, std::size_t size);
+#endif
+#if defined(QUELVAR_HAVE_AVX2)
+    __attribute__((target("avx2"))) static std::size_t
+    Avx2(const unsigned char* a, const unsigned char* b, std::size_t size);
+#endif
+};
+
 // Packing bytes takes a shuffle, which SSE2 lacks: below SSSE3 the form is
 // written a byte at a time, without a branch on the data.
 template <Separators separators> struct NormalizeKernels {
@@ -94,6 +106,8 @@ extern template struct AlikePrefixKernels<Separators::FourBlanks>;
 extern template struct AlikePrefixKernels<Separators::SystemWhitespace>;
 extern template struct TrailingTokenKernels<Separators::FourBlanks>;
 extern template struct TrailingTokenKernels<Separators::SystemWhitespace>;
+extern template struct CommonTokenKernels<Separators::FourBlanks>;
+extern template struct CommonTokenKernels<Separators::SystemWhitespace>;
 extern template struct NormalizeKernels<Separators::FourBlanks>;
 extern template struct NormalizeKernels<Separators::SystemWhitespace>;
 

@@ -23,13 +23,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 3)
+    std::optional<fuzz::AnswerAndOutput> files = fuzz::SplitAnswerAndOutput(data, size);
+    if (!files)
         return 0;
-    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::string_view answer = files->answer;
+    std::string_view output = files->output;
     int form = data[0] % 3;
-    std::size_t answerSize = std::min<std::size_t>(data[1] << 8 | data[2], size - 3);
-    std::string_view answer = bytes.substr(3, answerSize);
-    std::string_view output = bytes.substr(3 + answerSize);
 
     bool piped = data[0] / 3 % 4 == 3;
     std::vector<std::string> args{fuzz::WriteFile("in.txt", ""), fuzz::WriteFile("out.txt", output),

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,23 +39,15 @@ void CompareWithoutFlags()
     CompareTokens(Separators::SystemWhitespace);
 }
 
-// compare-icpc's streams, as its convention opens them: a byte 26 is content.
-void ReadToTheEndOfTheFiles()
-{
-    for (quelvar::InStream* stream : {&quelvar::outputStream, &quelvar::answerStream})
-        stream->SetContentEnd(quelvar::ContentEnd::AtEndOfFile);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 3)
+    std::optional<fuzz::AnswerAndOutput> files = fuzz::SplitAnswerAndOutput(data, size);
+    if (!files)
         return 0;
-    std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    std::size_t answerSize = std::min<std::size_t>(data[1] << 8 | data[2], size - 3);
-    std::string answer(bytes.substr(3, answerSize));
-    std::string output(bytes.substr(3 + answerSize));
+    std::string answer(files->answer);
+    std::string output(files->output);
 
     const bool withoutFlags = (data[0] & 128) != 0;
     // Without flags every bit of the flags is 0, as in the model.
@@ -73,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> args{fuzz::WriteFile("in.txt", ""), fuzz::WriteFile("out.txt", output),
                                   piped ? fuzz::Pipe(answer) : fuzz::WriteFile("ans.txt", answer)};
     fuzz::Verdict verdict = fuzz::Run(args, withoutFlags ? CompareWithoutFlags : CompareUnderFlags,
-                                      ReadToTheEndOfTheFiles);
+                                      fuzz::ReadToTheEndOfTheFiles);
 
     std::string expected = flags_model::Judge(output, answer, model);
     std::string found = flags_model::Judged(verdict.console);

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include <quelvar/quelvar.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -140,6 +141,21 @@ Verdict Run(const std::vector<std::string>& args, void (*body)(), void (*beforeO
     }
     Check(false, "the run ended without a verdict");
     std::abort();
+}
+
+std::optional<AnswerAndOutput> SplitAnswerAndOutput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return std::nullopt;
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::size_t answerSize = std::min<std::size_t>(data[1] << 8 | data[2], size - 3);
+    return AnswerAndOutput{bytes.substr(3, answerSize), bytes.substr(3 + answerSize)};
+}
+
+void ReadToTheEndOfTheFiles()
+{
+    for (quelvar::InStream* stream : {&quelvar::outputStream, &quelvar::answerStream})
+        stream->SetContentEnd(quelvar::ContentEnd::AtEndOfFile);
 }
 
 void Check(bool holds, const std::string& what)

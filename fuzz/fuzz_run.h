@@ -4,6 +4,8 @@
 #ifndef QUELVAR_FUZZ_FUZZ_RUN_H
 #define QUELVAR_FUZZ_FUZZ_RUN_H
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,20 @@ struct Verdict {
 // how the streams read their files.
 Verdict Run(const std::vector<std::string>& args, void (*body)(),
             void (*beforeOpening)() = nullptr);
+
+// The two files of the comparison targets: bytes 1 and 2 of the fuzzer's
+// give the length of the answer (big-endian, cut to what there is), the
+// answer follows and the rest is the output; byte 0 is the target's own.
+// Nothing where there are fewer than three bytes.
+struct AnswerAndOutput {
+    std::string_view answer, output;
+};
+std::optional<AnswerAndOutput> SplitAnswerAndOutput(const std::uint8_t* data, std::size_t size);
+
+// A check of the arguments for the programs of the testing systems'
+// conventions, under which a byte 26 is content: the output and the answer
+// are read to the ends of their files.
+void ReadToTheEndOfTheFiles();
 
 // Ends the fuzzing run with `what` when `holds` is false: a wrong verdict is
 // as much a finding as a crash.

@@ -1,8 +1,8 @@
 // How the fuzz targets of the readers take their input apart: byte 0's low
 // five bits are the length of the script, bit 5 tells whether the file is
 // the answer, read through a pipe, rather than the output, and bits 6 and 7
-// pick the widest ways that ReadInteger and ReadIntegers take (of those
-// that run here, in turn); the script follows, the rest is the file.
+// pick the widest ways that ReadInteger, ReadIntegers and ReadReals take (of
+// those that run here, in turn); the script follows, the rest is the file.
 #ifndef QUELVAR_FUZZ_READER_INPUT_H
 #define QUELVAR_FUZZ_READER_INPUT_H
 
@@ -34,7 +34,7 @@ inline ReaderInput TakeReaderInput(const std::uint8_t* data, std::size_t size)
     input.file = bytes.substr(1 + scriptSize);
     input.content = input.file.substr(0, input.file.find('\x1A'));
     input.fromAnswer = (data[0] & 32) != 0;
-    for (const char* reader : {"integer", "integers"}) {
+    for (const char* reader : {"integer", "integers", "reals"}) {
         const auto ways = quelvar::reader_ways::WaysHere(reader);
         Check(!ways.empty() && quelvar::reader_ways::UseWay(
                                    reader, ways[(std::size_t{data[0]} >> 6) % ways.size()]),

@@ -8,7 +8,8 @@
 // apart. A script byte's low two bits pick the reader
 // (ReadInteger, ReadReal, ReadLine, ReadIntegers), the next two its bounds,
 // bit 4 whether it names what it reads, and for ReadIntegers bits 5 and 6
-// the count of its values less one.
+// the count of its values less one; for ReadReal bits 5 and 6, when not
+// both 0, make it a batch of ReadReals of that many values.
 #include "fuzz_run.h"
 #include "integer_model.h"
 #include "reader_input.h"
@@ -132,6 +133,25 @@ std::int64_t ModelInteger(std::size_t& at, const IntegerBounds& b, const std::st
     return value;
 }
 
+// The model of ReadReal: the value it must return, or the verdict it must
+// give; `token` is what it reads.
+double ModelReal(std::size_t& at, const RealBounds& r, const std::string& what,
+                 std::string_view& token)
+{
+    std::string place;
+    token = ModelToken(at, "a real number", what, IsRealSyntax, place);
+    double value = expectedExit == 0 ? std::strtod(std::string(token).c_str(), nullptr) : 0;
+    if (expectedExit == 0 && (std::isinf(value) || value < r.min || value > r.max))
+        Expect(WrongAnswer, (what.empty() ? "" : what + " = ") + Shown(token) + " is outside [" +
+                                Shortest(r.min) + ", " + Shortest(r.max) + "]" + place);
+    return value;
+}
+
+bool SameReal(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 void RunScript()
 {
     InStream& stream = fromAnswer ? answerStream : outputStream;
@@ -171,17 +191,22 @@ void RunScript()
         }
         if (reader == 1) {
             const RealBounds& r = realBounds[bounds];
-            std::string place;
-            const std::string_view token =
-                ModelToken(at, "a real number", what, IsRealSyntax, place);
-            double value = expectedExit == 0 ? std::strtod(std::string(token).c_str(), nullptr) : 0;
-            if (expectedExit == 0 && (std::isinf(value) || value < r.min || value > r.max))
-                Expect(WrongAnswer, (what.empty() ? "" : what + " = ") + Shown(token) +
-                                        " is outside [" + Shortest(r.min) + ", " + Shortest(r.max) +
-                                        "]" + place);
+            std::string_view token;
+            if (const std::size_t count = command >> 5 & 3; count > 0) {
+                double values[3] = {}, read[3] = {};
+                for (std::size_t i = 0; i < count && expectedExit == 0; ++i)
+                    values[i] = ModelReal(
+                        at, r, what.empty() ? "" : what + "[" + std::to_string(i + 1) + "]", token);
+                stream.ReadReals(read, count, r.min, r.max, what);
+                fuzz::Check(expectedExit == 0, "ReadReals returned");
+                for (std::size_t i = 0; i < count; ++i)
+                    fuzz::Check(SameReal(read[i], values[i]), "ReadReals: " + Shortest(read[i]));
+                continue;
+            }
+            const double value = ModelReal(at, r, what, token);
             double readReal = stream.ReadReal(r.min, r.max, what);
             fuzz::Check(expectedExit == 0, "ReadReal returned on " + std::string(token));
-            fuzz::Check(std::memcmp(&readReal, &value, sizeof value) == 0,
+            fuzz::Check(SameReal(readReal, value),
                         "ReadReal: " + Shortest(readReal) + " for " + std::string(token));
             continue;
         }

@@ -6,6 +6,7 @@
 #include "blank_mask.h"
 #include "block_scan.h"
 #include "normalize.h"
+#include "placed_bytes.h"
 #include "scan_dispatch.h"
 #include "system_whitespace.h"
 
@@ -169,22 +170,6 @@ std::vector<unsigned char> RandomBytes(std::mt19937& random, std::size_t size, u
 }
 
 const unsigned blankDensities[] = {0, 1, 4, 8, 15, 16};
-
-// `bytes` copied to the end of an allocation that begins `offset` bytes
-// before them, so that loads fall at every alignment and none may pass the end.
-struct Placed {
-    std::vector<unsigned char> storage;
-    const unsigned char* data;
-};
-
-Placed Place(const std::vector<unsigned char>& bytes, std::size_t offset)
-{
-    Placed placed;
-    placed.storage.assign(offset, 'x');
-    placed.storage.insert(placed.storage.end(), bytes.begin(), bytes.end());
-    placed.data = placed.storage.data() + offset;
-    return placed;
-}
 
 std::string Text(const unsigned char* bytes, std::size_t size)
 {
@@ -411,6 +396,63 @@ TEST(BlockScan, CommonPrefixAndStartsAgreesWithTheReferencesInEveryTier)
                             << tier << " size " << size << " differ " << differ << " after "
                             << afterBlank;
                     }
+                }
+            }
+        }
+    });
+}
+
+// How far a token goes on alike: the reference stops at the first byte that
+// differs or is a blank. Long tokens of awkward bytes, among them bytes
+// below the space that are no blanks, with one difference or one blank at
+// every place up to past two rounds of the widest kernel (256 bytes each),
+// at every alignment of both blocks.
+TEST(BlockScan, CommonTokenLengthAgreesWithTheReferenceInEveryTier)
+{
+    auto reference = [](const unsigned char* a, const unsigned char* b, std::size_t size) {
+        std::size_t i = 0;
+        while (i < size && a[i] == b[i] && !ReferenceIsBlank(a[i]))
+            ++i;
+        return i;
+    };
+    ForEachTierAndRule([&](const std::string& tier, Separators separators) {
+        std::mt19937 random(31);
+        auto check = [&](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b,
+                         const std::string& what) {
+            Placed placedA = Place(a, random() % 32);
+            Placed placedB = Place(b, random() % 32);
+            EXPECT_EQ(CommonTokenLength(separators, placedA.data, placedB.data, a.size()),
+                      reference(placedA.data, placedB.data, a.size()))
+                << tier << " size " << a.size() << " " << what;
+        };
+        for (std::size_t size : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 255, 256, 257, 600}) {
+            for (unsigned density : blankDensities) {
+                std::vector<unsigned char> bytes = RandomBytes(random, size, density);
+                check(bytes, bytes, "density " + std::to_string(density));
+            }
+        }
+        // Tokens of letters alone, which the widest kernel passes in whole
+        // rounds, and of every awkward byte.
+        auto letters = [&random](std::size_t size) {
+            std::vector<unsigned char> bytes(size);
+            for (unsigned char& byte : bytes)
+                byte = static_cast<unsigned char>('a' + random() % 26);
+            return bytes;
+        };
+        for (std::size_t size : {40, 128, 200, 256, 300, 600}) {
+            for (bool awkward : {false, true}) {
+                const std::vector<unsigned char> token =
+                    awkward ? RandomBytes(random, size, 0) : letters(size);
+                check(token, token, "all token");
+                for (std::size_t at = 0; at < size; ++at) {
+                    std::vector<unsigned char> other = token;
+                    other[at] ^= static_cast<unsigned char>(1 + random() % 255);
+                    check(token, other, "differ at " + std::to_string(at));
+                    std::vector<unsigned char> blank = token;
+                    blank[at] = RandomBlank(random);
+                    check(blank, blank, "blank at " + std::to_string(at));
+                    // A blank in the second block alone is a difference too.
+                    check(token, blank, "blank in b at " + std::to_string(at));
                 }
             }
         }

@@ -7,6 +7,7 @@
 // QUELVAR_FLAGS_MODEL_SEED to it to run the same cases again.
 #include "flags_model.h"
 #include "harness.h"
+#include "model_seed.h"
 
 #include <cerrno>
 #include <cmath>
@@ -18,24 +19,15 @@
 #include <ostream>
 #include <random>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 using namespace flags_model;
 
-class Generator {
+class Generator : public model_seed::Random {
 public:
-    explicit Generator(std::uint64_t seed) : random_(seed) {}
-
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    bool OneIn(int n) { return Below(n) == 0; }
-
-    std::string Pick(const std::vector<std::string>& from)
-    {
-        return from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
-    }
+    using Random::Random;
 
     std::string Token()
     {
@@ -145,23 +137,10 @@ private:
 std::string Mismatch(const std::string& answer, const std::string& output, const Flags& flags,
                      bool piped)
 {
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "");
-    scratch.Write("ans.txt", answer);
-    mkdir(scratch.Path("feedback").c_str(), 0700);
-    std::vector<std::string> args{"in.txt", "ans.txt", "feedback"};
-    args.insert(args.end(), flags.arguments.begin(), flags.arguments.end());
-    harness::Run run;
-    if (piped) {
-        harness::FifoWriter feeder(scratch.Path("out.pipe"), output);
-        run = harness::RunProgram(COMPARE_ICPC, args, scratch.Dir(),
-                                  {harness::Stdin::FromPath, scratch.Path("out.pipe")});
-    } else {
-        run = harness::RunProgram(COMPARE_ICPC, args, scratch.Dir(),
-                                  {harness::Stdin::FromPath, scratch.Write("out.txt", output)});
-    }
+    harness::FeedbackRun run =
+        harness::RunOutputValidator(COMPARE_ICPC, output, answer, flags.arguments, piped);
     std::string expected = Judge(output, answer, flags);
-    std::string found = Judged(scratch.Read("feedback/judgemessage.txt").value_or("(none)"));
+    std::string found = Judged(run.judgeMessage.value_or("(none)"));
     int code = expected.rfind("ok ", 0) == 0 ? 42 : 43;
     if (found == expected && run.exitCode == code)
         return "";
@@ -208,13 +187,7 @@ class FlagsModel : public testing::TestWithParam<int> {};
 
 TEST_P(FlagsModel, AgreesWithCompareIcpc)
 {
-    static const std::uint64_t base = [] {
-        const char* text = std::getenv("QUELVAR_FLAGS_MODEL_SEED");
-        return text != nullptr ? std::strtoull(text, nullptr, 10)
-                               : std::random_device{}() * 1000003ull;
-    }();
-    std::cout << "base seed " << base << " (QUELVAR_FLAGS_MODEL_SEED=" << base
-              << " runs these cases again)" << std::endl;
+    static const std::uint64_t base = model_seed::Base("QUELVAR_FLAGS_MODEL_SEED");
     constexpr int cases = 150;
     for (int i = 0; i < cases; ++i)
         RunCase(base + static_cast<std::uint64_t>(GetParam() * cases + i));

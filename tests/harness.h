@@ -213,6 +213,21 @@ private:
     std::string path_;
     std::thread thread_;
 };
+
+// What an output validator of the package format left: its exit code, its
+// standard error and the two files of its feedback directory.
+struct FeedbackRun {
+    int exitCode = -1;
+    std::string err;
+    std::optional<std::string> judgeMessage, judgeError;
+};
+
+// Runs the validator `program` as the package format starts it, with an
+// empty input, `answer`, a fresh feedback directory and `flags`, the output
+// on standard input from a file or, `piped`, through a named pipe.
+FeedbackRun RunOutputValidator(const std::string& program, const std::string& output,
+                               const std::string& answer, const std::vector<std::string>& flags,
+                               bool piped);
 #endif
 
 }  // namespace harness

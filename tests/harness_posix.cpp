@@ -299,4 +299,26 @@ void FifoWriter::Feed(const std::vector<std::string>& pieces) const
     close(pipe);
 }
 
+FeedbackRun RunOutputValidator(const std::string& program, const std::string& output,
+                               const std::string& answer, const std::vector<std::string>& flags,
+                               bool piped)
+{
+    Scratch scratch;
+    scratch.Write("in.txt", "");
+    scratch.Write("ans.txt", answer);
+    mkdir(scratch.Path("feedback").c_str(), 0700);
+    std::vector<std::string> args{"in.txt", "ans.txt", "feedback"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    Run run;
+    if (piped) {
+        FifoWriter feeder(scratch.Path("out.pipe"), output);
+        run = RunProgram(program, args, scratch.Dir(), {Stdin::FromPath, scratch.Path("out.pipe")});
+    } else {
+        run = RunProgram(program, args, scratch.Dir(),
+                         {Stdin::FromPath, scratch.Write("out.txt", output)});
+    }
+    return {run.exitCode, run.err, scratch.Read("feedback/judgemessage.txt"),
+            scratch.Read("feedback/judgeerror.txt")};
+}
+
 }  // namespace harness

@@ -576,6 +576,11 @@ TEST(OnDemand, ReadersRefuseEndlessTokensAtOnce)
          {"unended", "12x"},
          43,
          "wrong output format n: expected an integer, found \"12x\" (line 1, token 1)\n"},
+        {"a batch of reals, which waits for no byte past its last value",
+         "reals 2 0 10 x out",
+         {"unended", "1.5 2.5 "},
+         42,
+         "ok [1.5][2.5]\n"},
     };
     for (const auto& c : cases) {
         harness::Scratch scratch;

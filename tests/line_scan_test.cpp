@@ -4,6 +4,7 @@
 // text ends where its allocation ends, so that a sanitizer build catches a
 // kernel that reads one byte too far.
 #include "line_scan.h"
+#include "placed_bytes.h"
 #include "scan_dispatch.h"
 
 #include <gtest/gtest.h>
@@ -106,21 +107,6 @@ std::vector<unsigned char> RandomText(std::mt19937& random, std::size_t size,
             byte = otherWhitespace[random() % sizeof otherWhitespace];
     }
     return text;
-}
-
-// `bytes` at the end of an allocation that begins `offset` bytes before them.
-struct Placed {
-    std::vector<unsigned char> storage;
-    const unsigned char* data;
-};
-
-Placed Place(const std::vector<unsigned char>& bytes, std::size_t offset)
-{
-    Placed placed;
-    placed.storage.assign(offset, 'x');
-    placed.storage.insert(placed.storage.end(), bytes.begin(), bytes.end());
-    placed.data = placed.storage.data() + offset;
-    return placed;
 }
 
 // The kernel in use against the reference on one text and limit.

@@ -7,6 +7,7 @@
 // QUELVAR_MODEL_CASE to it to run that case alone.
 #include "comparison_model.h"
 #include "harness.h"
+#include "model_seed.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -23,12 +24,9 @@ namespace {
 
 // ---- Random cases ----------------------------------------------------------
 
-class Generator {
+class Generator : public model_seed::Random {
 public:
-    explicit Generator(std::uint64_t seed) : random_(seed) {}
-
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    bool OneIn(int n) { return Below(n) == 0; }
+    using Random::Random;
 
     char TokenByte()
     {
@@ -135,22 +133,6 @@ std::string Visible(const std::string& bytes)
     return shown.str();
 }
 
-// A decimal number from the environment variable `name`, if it is set.
-std::optional<std::uint64_t> SeedFromEnvironment(const char* name)
-{
-    const char* text = std::getenv(name);
-    if (text == nullptr)
-        return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    std::uint64_t seed = std::strtoull(text, &end, 10);
-    if (*text < '0' || *text > '9' || *end != '\0' || errno == ERANGE) {
-        ADD_FAILURE() << name << " is not a decimal number: \"" << text << "\"";
-        return std::nullopt;
-    }
-    return seed;
-}
-
 void RunCase(std::uint64_t seed)
 {
     Generator random(seed);
@@ -205,16 +187,12 @@ class Model : public testing::TestWithParam<int> {};
 TEST_P(Model, AgreesWithCompare)
 {
     if (std::getenv("QUELVAR_MODEL_CASE") != nullptr) {
-        std::optional<std::uint64_t> only = SeedFromEnvironment("QUELVAR_MODEL_CASE");
+        std::optional<std::uint64_t> only = model_seed::FromEnvironment("QUELVAR_MODEL_CASE");
         if (only && GetParam() == 0)
             RunCase(*only);
         return;
     }
-    // A new base every run explores new cases; a given one replays a run.
-    static const std::uint64_t base =
-        SeedFromEnvironment("QUELVAR_MODEL_SEED").value_or(std::random_device{}() * 1000003ull);
-    std::cout << "base seed " << base << " (QUELVAR_MODEL_SEED=" << base
-              << " runs these cases again)" << std::endl;
+    static const std::uint64_t base = model_seed::Base("QUELVAR_MODEL_SEED");
     RecordProperty("base_seed", std::to_string(base));
     for (int i = 0; i < casesPerShard; ++i)
         RunCase(base + static_cast<std::uint64_t>(GetParam() * casesPerShard + i));

@@ -6,6 +6,9 @@
 //                         logs "[" ReadUnsigned "]"
 //   ints N MIN MAX WHAT S logs "[" each of ReadIntegers' N values "]"
 //   real MIN MAX WHAT S   logs "[" ReadReal "]", the shortest decimal
+//   reals N MIN MAX WHAT S
+//                         logs "[" each of ReadReals' N values "]", as
+//                         real logs them
 //   line S                logs "[" ReadLine "]"
 //   token S               logs "[" ReadToken(Blanks, Blanks) "]"
 //   place S               logs "[line L token T]", PlaceOfLastToken
@@ -143,6 +146,15 @@ int main(int argc, char* argv[])
             double max = RealBound();
             std::string what = What();
             log += "[" + Shortest(Stream().ReadReal(min, max, what)) + "]";
+        } else if (command == "reals") {
+            std::int64_t count = IntegerBound();
+            double min = RealBound();
+            double max = RealBound();
+            std::string what = What();
+            std::vector<double> values(static_cast<std::size_t>(count));
+            Stream().ReadReals(values.data(), values.size(), min, max, what);
+            for (double value : values)
+                log += "[" + Shortest(value) + "]";
         } else if (command == "line") {
             log += "[" + Stream().ReadLine() + "]";
         } else if (command == "token") {

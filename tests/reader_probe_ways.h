@@ -1,6 +1,6 @@
 // The settings of READER_PROBE_WAYS under which a reader test runs a
-// script: each way of the integer readers that this build and processor
-// run, made in turn the widest the probe takes.
+// script: each way of the integer readers and of the batch of reals that
+// this build and processor run, made in turn the widest the probe takes.
 #ifndef QUELVAR_TESTS_READER_PROBE_WAYS_H
 #define QUELVAR_TESTS_READER_PROBE_WAYS_H
 
@@ -12,12 +12,16 @@
 
 namespace reader_probe_ways {
 
-// A script that reads no integer runs once, the way the probe chooses.
+// A script that reads no integer and no batch of reals runs once, the way
+// the probe chooses.
 inline std::vector<std::string> WaysFor(const std::string& script)
 {
-    if (script.find("int") == std::string::npos)
-        return {""};
     std::vector<std::string> ways;
+    if (script.find("reals") != std::string::npos)
+        for (std::string_view way : quelvar::reader_ways::WaysHere("reals"))
+            ways.push_back("reals=" + std::string(way));
+    if (script.find("int") == std::string::npos)
+        return ways.empty() ? std::vector<std::string>{""} : ways;
     for (std::string_view way : quelvar::reader_ways::WaysHere("integer"))
         ways.push_back("integer=" + std::string(way));
     if (script.find("ints") != std::string::npos)

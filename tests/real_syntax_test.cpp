@@ -151,16 +151,37 @@ TEST(WithinTolerance, TakesEitherErrorAndRefusesNaN)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    const double largest = std::numeric_limits<double>::max();
     struct {
         double expected, found, absolute, relative;
         bool within;
     } cases[] = {
-        {1, 1.5, 0.5, 0, true},        {1, 1.5000001, 0.5, 0, false},
-        {-8, -10, 0, 0.25, true},      {-8, -10.0001, 0, 0.25, false},
-        {0, 1e-300, 0, 1e9, false},    {0, -0.0, 0, 0, true},
-        {inf, inf, 0, 0, true},        {inf, -inf, 1, 1, false},
-        {1, inf, 1e300, 1e300, false}, {nan, nan, inf, inf, false},
-        {1, nan, inf, inf, false},     {nan, 1, inf, inf, false},
+        {1, 1.5, 0.5, 0, true},
+        {1, 1.5000001, 0.5, 0, false},
+        {-8, -10, 0, 0.25, true},
+        {-8, -10.0001, 0, 0.25, false},
+        {0, 1e-300, 0, 1e9, false},
+        {0, -0.0, 0, 0, true},
+        {inf, inf, 0, 0, true},
+        {inf, -inf, 1, 1, false},
+        {1, inf, 1e300, 1e300, false},
+        {nan, nan, inf, inf, false},
+        {1, nan, inf, inf, false},
+        {nan, 1, inf, inf, false},
+        // An infinity against a finite value, whatever the tolerance, and
+        // against a NaN; a difference that overflows is still compared.
+        {inf, 1, inf, inf, false},
+        {-inf, -5, inf, inf, false},
+        {1, inf, inf, inf, false},
+        {nan, inf, inf, inf, false},
+        {inf, nan, inf, inf, false},
+        {largest, -largest, inf, 0, true},
+        {-largest, largest, 0, 1, false},
+        // Values of either sign.
+        {1, -1, 2, 0, true},
+        {1, -1, 1.9, 0, false},
+        {-1, 1, 0, 2, true},
+        {-1, 1, 0, 1.9, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(quelvar::WithinTolerance(c.expected, c.found, c.absolute, c.relative), c.within)

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -69,16 +68,9 @@ struct Icpc {
 Icpc RunIcpc(const std::string& output, const std::string& answer,
              const std::vector<std::string>& flags)
 {
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "");
-    scratch.Write("ans.txt", answer);
-    mkdir(scratch.Path("feedback").c_str(), 0700);
-    std::vector<std::string> args{"in.txt", "ans.txt", "feedback"};
-    args.insert(args.end(), flags.begin(), flags.end());
-    harness::Run run =
-        harness::RunProgram(COMPARE_ICPC, args, scratch.Dir(),
-                            {harness::Stdin::FromPath, scratch.Write("out.txt", output)});
-    return {run.exitCode, scratch.Read("feedback/judgemessage.txt").value_or("(none)")};
+    harness::FeedbackRun run =
+        harness::RunOutputValidator(COMPARE_ICPC, output, answer, flags, false);
+    return {run.exitCode, run.judgeMessage.value_or("(none)")};
 }
 
 harness::Run RunCms(const std::string& output, const std::string& answer)

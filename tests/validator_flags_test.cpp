@@ -7,38 +7,17 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
 namespace {
 
-struct Seen {
-    int exitCode = -1;
-    std::string err;
-    std::optional<std::string> judgeMessage, judgeError;
-};
+using Seen = harness::FeedbackRun;
 
 Seen RunIcpc(const std::string& output, const std::string& answer,
              const std::vector<std::string>& flags, bool piped)
 {
-    harness::Scratch scratch;
-    scratch.Write("in.txt", "");
-    scratch.Write("ans.txt", answer);
-    mkdir(scratch.Path("feedback").c_str(), 0700);
-    std::vector<std::string> args{"in.txt", "ans.txt", "feedback"};
-    args.insert(args.end(), flags.begin(), flags.end());
-    harness::Run run;
-    if (piped) {
-        harness::FifoWriter feeder(scratch.Path("out.pipe"), output);
-        run = harness::RunProgram(COMPARE_ICPC, args, scratch.Dir(),
-                                  {harness::Stdin::FromPath, scratch.Path("out.pipe")});
-    } else {
-        run = harness::RunProgram(COMPARE_ICPC, args, scratch.Dir(),
-                                  {harness::Stdin::FromPath, scratch.Write("out.txt", output)});
-    }
-    return {run.exitCode, run.err, scratch.Read("feedback/judgemessage.txt"),
-            scratch.Read("feedback/judgeerror.txt")};
+    return harness::RunOutputValidator(COMPARE_ICPC, output, answer, flags, piped);
 }
 
 struct FlagCase {
@@ -251,6 +230,80 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) ? "Piped" : "FromAFile");
     });
+
+// A token of 200000 bytes, of letters and digits alone or with bytes below
+// the space that are no blanks, which spans several of compare-icpc's
+// blocks: the same bytes pass under each flag that needs no numbers, and a
+// change at a block's edge or within one is found there, with both tokens'
+// heads shown.
+std::string LongToken(bool awkward)
+{
+    const std::string alphabet =
+        awkward ? "abcXYZ0189\x01\x08\x0E\x1F\x7F\x80\xFF" : "abcdefghXYZ0189";
+    std::string token(200000, 'q');
+    for (std::size_t i = 0; i < token.size(); ++i)
+        token[i] = alphabet[(i * 7 + i / 13) % alphabet.size()];
+    return token;
+}
+
+std::string Changed(std::string text, std::size_t at, char byte)
+{
+    text[at] = byte;
+    return text;
+}
+
+// As a message shows a token: its first 20 bytes, and "..." for more.
+std::string Head(const std::string& token)
+{
+    return token.size() > 20 ? token.substr(0, 20) + "..." : token;
+}
+
+struct LongTokenCase {
+    std::string name, answerToken, outputToken;
+    // Whether the tokens agree under case_sensitive and under
+    // space_change_sensitive.
+    bool caseSensitiveAccepts, spacesAccept;
+    // The tokens of both when they agree.
+    int tokens = 1;
+};
+
+TEST(Flags, TellALongTokenThatSpansBlocks)
+{
+    for (bool awkward : {false, true}) {
+        const std::string token = LongToken(awkward);
+        std::vector<LongTokenCase> cases{{"same", token, token, true, true}};
+        for (std::size_t at : {20, 4096, 65535, 65536, 100000, 199999}) {
+            const std::string where = " at " + std::to_string(at);
+            // A letter there in both, so that its case can change.
+            const std::string letter = Changed(token, at, 'q');
+            cases.push_back(
+                {"other letter" + where, letter, Changed(letter, at, 'r'), false, false});
+            cases.push_back({"other case" + where, letter, Changed(letter, at, 'Q'), false, true});
+            cases.push_back(
+                {"other control byte" + where, token, Changed(token, at, '\x02'), false, false});
+            cases.push_back({"cut short" + where, token, token.substr(0, at), false, false});
+            cases.push_back({"longer" + where, token.substr(0, at), token, false, false});
+            const std::string split = Changed(token, at, '\t');
+            cases.push_back(
+                {"split in both" + where, split, split, true, true, at + 1 < token.size() ? 2 : 1});
+        }
+        for (const LongTokenCase& c : cases) {
+            for (bool caseSensitive : {true, false}) {
+                const std::string flag =
+                    caseSensitive ? "case_sensitive" : "space_change_sensitive";
+                bool accepted = caseSensitive ? c.caseSensitiveAccepts : c.spacesAccept;
+                Seen seen = RunIcpc(c.outputToken + " 1\n", c.answerToken + " 1\n", {flag}, false);
+                std::string expected = accepted ? "ok " + std::to_string(c.tokens + 1)
+                                                : "wrong answer token 1" + lines11 + ": expected " +
+                                                      Head(c.answerToken) + ", found " +
+                                                      Head(c.outputToken);
+                EXPECT_EQ(seen.judgeMessage, expected + "\n")
+                    << c.name << " " << flag << " " << awkward;
+                EXPECT_EQ(seen.exitCode, accepted ? 42 : 43) << c.name << " " << flag;
+            }
+        }
+    }
+}
 
 // The shape of an output written by other hands: CR LF, doubled blanks,
 // letters in the other case. Each flag that cares rejects it at its own

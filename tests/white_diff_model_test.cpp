@@ -5,6 +5,7 @@
 // The cases come from a base seed, new on every run and printed; set
 // QUELVAR_WHITE_DIFF_SEED to it to run the same cases again.
 #include "harness.h"
+#include "model_seed.h"
 #include "white_diff_model.h"
 
 #include <cstdint>
@@ -31,17 +32,9 @@ std::string Judged(const std::string& err)
 
 // ---- The cases --------------------------------------------------------------
 
-class Generator {
+class Generator : public model_seed::Random {
 public:
-    explicit Generator(std::uint64_t seed) : random_(seed) {}
-
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    bool OneIn(int n) { return Below(n) == 0; }
-
-    std::string Pick(const std::vector<std::string>& from)
-    {
-        return from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
-    }
+    using Random::Random;
 
     std::string Word()
     {
@@ -92,9 +85,6 @@ public:
             return line;
         }
     }
-
-private:
-    std::mt19937_64 random_;
 };
 
 // compare-cms on the two files, the output through a pipe when `fifo`,
@@ -193,13 +183,7 @@ class WhiteDiffModel : public testing::TestWithParam<int> {};
 
 TEST_P(WhiteDiffModel, AgreesWithCompareCms)
 {
-    static const std::uint64_t base = [] {
-        const char* text = std::getenv("QUELVAR_WHITE_DIFF_SEED");
-        return text != nullptr ? std::strtoull(text, nullptr, 10)
-                               : std::random_device{}() * 1000003ull;
-    }();
-    std::cout << "base seed " << base << " (QUELVAR_WHITE_DIFF_SEED=" << base
-              << " runs these cases again)" << std::endl;
+    static const std::uint64_t base = model_seed::Base("QUELVAR_WHITE_DIFF_SEED");
     constexpr int cases = 150;
     for (int i = 0; i < cases; ++i)
         RunCase(base + static_cast<std::uint64_t>(GetParam() * cases + i));

@@ -44,28 +44,51 @@ QUELVAR_AVX2_INTEGERS_TARGET inline std::uint64_t Bits(avx2::Bytes low, avx2::By
     return avx2::TopBits(low) | std::uint64_t{avx2::TopBits(high)} << 32;
 }
 
-// A byte is a digit when, less '0' and taken unsigned, it is at most 9.
-QUELVAR_AVX2_INTEGERS_TARGET inline avx2::Bytes OtherBytes(avx2::Bytes bytes)
-{
-    return avx2::Above(avx2::Less(bytes, '0'), 9);
-}
+// What Classify and Magnitude take the bytes with, made once before a loop
+// of windows.
+struct Classes {
+    avx2::Bytes digitValues;
+    avx2::Bytes digitsDown;
+    avx2::Bytes lastDigit;
+    avx2::Bytes blankOfNibble;
+    avx2::Bytes minus;
+};
 
-// The four blanks have four low nibbles of their own: a byte is a blank when
-// it is the blank of its low nibble. A byte of 0x80 or more looks up 0.
-QUELVAR_AVX2_INTEGERS_TARGET inline avx2::Bytes BlankBytes(avx2::Bytes bytes)
+// A byte is a digit when, less '0' and taken unsigned, it is at most 9; less
+// '0' - 128 instead, the digits are the ten lowest bytes taken signed, and
+// one signed comparison finds the others. The four blanks have four low
+// nibbles of their own: a byte is a blank when it is the blank of its low
+// nibble, and a byte of 0x80 or more looks up 0.
+QUELVAR_AVX2_INTEGERS_TARGET inline Classes MakeClasses()
 {
     const avx2::Bytes blankOfNibble = {' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0,
                                        ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0};
-    return avx2::Equal(avx2::Lookup(blankOfNibble, bytes), bytes);
+    return {avx2::Opaque(avx2::Repeat(-'0')),
+            avx2::Opaque(avx2::Repeat(static_cast<char>(128 - '0'))),
+            avx2::Opaque(avx2::Repeat(-128 + 9)), avx2::Opaque(blankOfNibble),
+            avx2::Opaque(avx2::Repeat('-'))};
 }
 
-QUELVAR_AVX2_INTEGERS_TARGET inline Masks Classify(const unsigned char* window)
+QUELVAR_AVX2_INTEGERS_TARGET inline avx2::Bytes OtherBytes(avx2::Bytes bytes,
+                                                           const Classes& classes)
+{
+    return avx2::AboveSigned(avx2::Plus(bytes, classes.digitsDown), classes.lastDigit);
+}
+
+QUELVAR_AVX2_INTEGERS_TARGET inline avx2::Bytes BlankBytes(avx2::Bytes bytes,
+                                                           const Classes& classes)
+{
+    return avx2::Equal(avx2::Lookup(classes.blankOfNibble, bytes), bytes);
+}
+
+QUELVAR_AVX2_INTEGERS_TARGET inline Masks Classify(const unsigned char* window,
+                                                   const Classes& classes)
 {
     const avx2::Bytes low = avx2::Load(window);
     const avx2::Bytes high = avx2::Load(window + 32);
-    const avx2::Bytes minus = avx2::Repeat('-');
-    return {Bits(OtherBytes(low), OtherBytes(high)), ~Bits(BlankBytes(low), BlankBytes(high)),
-            Bits(avx2::Equal(low, minus), avx2::Equal(high, minus))};
+    return {Bits(OtherBytes(low, classes), OtherBytes(high, classes)),
+            ~Bits(BlankBytes(low, classes), BlankBytes(high, classes)),
+            Bits(avx2::Equal(low, classes.minus), avx2::Equal(high, classes.minus))};
 }
 
 // The value of the `count` digits, at most 19, that end before `stop`, of
@@ -73,11 +96,11 @@ QUELVAR_AVX2_INTEGERS_TARGET inline Masks Classify(const unsigned char* window)
 // fours, then eights, and the eights two by two in each 64-bit lane, of
 // which the first lane, with digits 0 to 15, holds at most three, and the
 // third digits 16 to 31.
-QUELVAR_AVX2_INTEGERS_TARGET inline std::uint64_t Magnitude(const unsigned char* stop,
-                                                            std::uint64_t count)
+QUELVAR_AVX2_INTEGERS_TARGET inline std::uint64_t
+Magnitude(const unsigned char* stop, std::uint64_t count, const Classes& classes)
 {
-    const avx2::Bytes digits =
-        avx2::Less(avx2::Load(stop - 32), '0') & avx2::Load(lastBytes.bytes + count);
+    const avx2::Bytes digits = avx2::Plus(avx2::Load(stop - 32), classes.digitValues) &
+                               avx2::Load(lastBytes.bytes + count);
     // Each pair's first digit is its low byte, weighed 10; and so on up.
     const avx2::Shorts pairs =
         avx2::MultiplyAddBytes(digits, reinterpret_cast<avx2::Bytes>(avx2::Shorts{} + 0x010A));
@@ -115,6 +138,7 @@ TakeOneSpaceApart(const unsigned char*& at, const unsigned char* end, std::int64
     std::int64_t* next = values;
     std::int64_t* const last = values + count - 1;
     const unsigned char* window = at;
+    const Classes classes = MakeClasses();
     // Leaves `at` at the blank after the last token taken.
     auto taken = [&](std::uint64_t place) {
         at = window + place;
@@ -123,7 +147,7 @@ TakeOneSpaceApart(const unsigned char*& at, const unsigned char* end, std::int64
     // Whether a space must come before the next token.
     bool spaced = !first;
     while (end - window >= windowSize) {
-        const Masks masks = Classify(window);
+        const Masks masks = Classify(window, classes);
         // The current character's place in the window.
         std::uint64_t place = 0;
         for (;;) {
@@ -142,8 +166,8 @@ TakeOneSpaceApart(const unsigned char*& at, const unsigned char* end, std::int64
                 break;
             if ((ShiftRight(masks.filled, stop) & 1) || length - 1 >= integer_syntax::exactDigits ||
                 !integer_syntax::IsInteger(negative, length, window[digits]) ||
-                !integer_syntax::InSpan(negative, Magnitude(window + stop, length), length, min,
-                                        span, *next))
+                !integer_syntax::InSpan(negative, Magnitude(window + stop, length, classes), length,
+                                        min, span, *next))
                 return taken(place);
             place = stop;
             spaced = true;
@@ -166,7 +190,6 @@ QUELVAR_AVX2_INTEGERS_TARGET inline std::size_t
 TakeAnyBlanks(const unsigned char*& at, const unsigned char* end, std::int64_t* values,
               std::size_t count, std::int64_t min, std::int64_t max)
 {
-    constexpr std::uint64_t size = windowSize;
     // Bounds in the wrong order take nothing here, and ReadInteger says so.
     if (count == 0 || min > max)
         return 0;
@@ -174,37 +197,37 @@ TakeAnyBlanks(const unsigned char*& at, const unsigned char* end, std::int64_t* 
     std::int64_t* next = values;
     std::int64_t* const last = values + count - 1;
     const unsigned char* window = at;
+    const Classes classes = MakeClasses();
     // Leaves `at` at the blank after the last token taken.
     auto taken = [&](std::uint64_t place) {
         at = window + place;
         return static_cast<std::size_t>(next - values);
     };
     while (end - window >= windowSize) {
-        const Masks masks = Classify(window);
+        const Masks masks = Classify(window, classes);
         std::uint64_t starts = masks.filled & ~(masks.filled << 1);
         std::uint64_t ends = ~masks.filled & (masks.filled << 1);
+        // The first byte of any token that is neither a digit nor its
+        // leading minus: tokens are taken in turn, and the first to hold it
+        // is refused, so that one place tells each token whether it does.
+        const std::uint64_t firstOther =
+            avx2::TrailingZeros(masks.others & masks.filled & ~(masks.minus & starts));
         // The current character's place in the window.
         std::uint64_t place = 0;
-        for (;;) {
+        // Every end in the window has its start there; a token that runs
+        // past the window has none.
+        for (; ends != 0; starts &= starts - 1, ends &= ends - 1) {
             const std::uint64_t start = avx2::TrailingZeros(starts);
-            // Every end in the window has its start there: none left, or a
-            // token that runs past the window, is 64.
             const std::uint64_t stop = avx2::TrailingZeros(ends);
-            if (stop >= size)
-                break;
             const std::uint64_t negative = ShiftRight(masks.minus, start) & 1;
             const std::uint64_t digits = start + negative;
             const std::uint64_t length = stop - digits;
-            if (avx2::LowBits(ShiftRight(masks.others, digits), static_cast<unsigned>(length)) !=
-                    0 ||
-                length - 1 >= integer_syntax::exactDigits ||
+            if (firstOther < stop || length - 1 >= integer_syntax::exactDigits ||
                 !integer_syntax::IsInteger(negative, length, window[digits]) ||
-                !integer_syntax::InSpan(negative, Magnitude(window + stop, length), length, min,
-                                        span, *next))
+                !integer_syntax::InSpan(negative, Magnitude(window + stop, length, classes), length,
+                                        min, span, *next))
                 return taken(place);
             place = stop;
-            starts &= starts - 1;
-            ends &= ends - 1;
             if (next++ == last)
                 return taken(place);
         }

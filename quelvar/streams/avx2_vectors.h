@@ -15,6 +15,7 @@ namespace quelvar::avx2 {
 #define QUELVAR_AVX2_TARGET __attribute__((target("avx2,bmi,bmi2")))
 
 using Bytes = char __attribute__((vector_size(32)));
+using SignedBytes = signed char __attribute__((vector_size(32)));
 using UnsignedBytes = unsigned char __attribute__((vector_size(32)));
 using Shorts = short __attribute__((vector_size(32)));
 using Ints = int __attribute__((vector_size(32)));
@@ -34,6 +35,15 @@ QUELVAR_AVX2_TARGET inline Bytes Repeat(char byte)
     return Bytes{} + byte;
 }
 
+// `vector` as a value the compiler cannot see into: a constant made so
+// before a loop stays in its register, where the compiler would otherwise
+// build it again in every pass or trade its comparison for a longer one.
+QUELVAR_AVX2_TARGET inline Bytes Opaque(Bytes vector)
+{
+    __asm__("" : "+x"(vector));
+    return vector;
+}
+
 // Each byte less `byte`, modulo 256.
 QUELVAR_AVX2_TARGET inline Bytes Less(Bytes a, unsigned char byte)
 {
@@ -50,6 +60,20 @@ QUELVAR_AVX2_TARGET inline Bytes Equal(Bytes a, Bytes b)
 QUELVAR_AVX2_TARGET inline Bytes Above(Bytes a, unsigned char limit)
 {
     return reinterpret_cast<Bytes>(reinterpret_cast<UnsignedBytes>(a) > limit);
+}
+
+// 0xFF where the byte of `a`, taken signed, is above that of `b`.
+QUELVAR_AVX2_TARGET inline Bytes AboveSigned(Bytes a, Bytes b)
+{
+    return reinterpret_cast<Bytes>(reinterpret_cast<SignedBytes>(a) >
+                                   reinterpret_cast<SignedBytes>(b));
+}
+
+// Each byte of `a` plus that of `b`, modulo 256.
+QUELVAR_AVX2_TARGET inline Bytes Plus(Bytes a, Bytes b)
+{
+    return reinterpret_cast<Bytes>(reinterpret_cast<UnsignedBytes>(a) +
+                                   reinterpret_cast<UnsignedBytes>(b));
 }
 
 // The top bit of each byte, the first byte the lowest bit.

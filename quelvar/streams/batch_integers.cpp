@@ -7,6 +7,7 @@
 #include "blank_bytes.h"
 #include "digit_words.h"
 #include "streams/avx2_integers.h"
+#include "streams/indexed_what.h"
 #include "streams/integer_syntax.h"
 #include "streams/reader_ways.h"
 #include "streams/sse2_digits.h"
@@ -111,11 +112,6 @@ std::size_t TakeWith(IntegersWay way, const unsigned char*& at, const unsigned c
     return 0;
 }
 
-std::string Indexed(std::string_view what, std::size_t index)
-{
-    return what.empty() ? std::string() : std::string(what) + "[" + std::to_string(index) + "]";
-}
-
 }  // namespace
 
 void InStream::ReadIntegers(std::int64_t* values, std::size_t count, std::int64_t min,
@@ -143,7 +139,7 @@ void InStream::ReadIntegers(std::int64_t* values, std::size_t count, std::int64_
         }
         if (strict_ && i > 0)
             ReadSpace();
-        values[i] = ReadInteger(min, max, Indexed(what, i + 1));
+        values[i] = ReadInteger(min, max, indexed_what::Indexed(what, i + 1));
         ++i;
     }
 }

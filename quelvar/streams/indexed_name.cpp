@@ -10,10 +10,10 @@ IndexedName::IndexedName(std::string_view name) : text_(name)
     text_.reserve(text_.size() + 20);
 }
 
-void IndexedName::Next()
+void IndexedName::Carry()
 {
-    // The digits before "]", the last first: 9s turn to 0s, then the first
-    // other digit goes up, or a 1 comes in front of them all.
+    // The digits before "]", the last first, a 9: 9s turn to 0s, then the
+    // first other digit goes up, or a 1 comes in front of them all.
     std::size_t at = text_.size() - 2;
     while (text_[at] == '9')
         text_[at--] = '0';

@@ -71,6 +71,37 @@ inline bool IsUsual(const unsigned char* digits, std::uint64_t count, const unsi
            InRange(negative, magnitude, count, min, max, value);
 }
 
+// IsBlank as a table, where one byte is tested alone and a table costs no
+// branch: 1 for a blank, 0 for any other byte.
+struct BlankBytes {
+    unsigned char of[256];
+};
+
+constexpr BlankBytes MakeBlankBytes()
+{
+    BlankBytes blanks{};
+    for (int byte = 0; byte < 256; ++byte)
+        blanks.of[byte] = IsBlank(static_cast<unsigned char>(byte));
+    return blanks;
+}
+
+inline constexpr BlankBytes blankBytes = MakeBlankBytes();
+
+// IsUsual where the byte after the digits is known to be readable, as it is
+// wherever a way has read past them, by fewer tests: 1 to 19 digits in one
+// comparison, and the magnitude's fit in 64 bits only as the sign needs.
+inline bool IsUsualWithin(const unsigned char* digits, std::uint64_t count, bool negative,
+                          std::uint64_t magnitude, std::int64_t min, std::int64_t max,
+                          std::int64_t& value)
+{
+    if (!blankBytes.of[digits[count]] || count - 1 >= exactDigits ||
+        (*digits == '0' && (count != 1 || negative)))
+        return false;
+    // Up to 18 digits always fit; 19 fit below 2^63, or at it when negative.
+    value = static_cast<std::int64_t>((magnitude ^ (0 - std::uint64_t{negative})) + negative);
+    return (magnitude - negative) >> 63 == 0 && value >= min && value <= max;
+}
+
 }  // namespace quelvar::integer_syntax
 
 #endif

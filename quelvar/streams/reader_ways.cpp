@@ -3,6 +3,7 @@
 
 #include "digit_words.h"
 #include "streams/avx2_integers.h"
+#include "streams/real_steps.h"
 #include "streams/sse2_digits.h"
 
 namespace quelvar::reader_ways {
@@ -42,6 +43,13 @@ const Way ways[] = {
 #ifdef QUELVAR_AVX2_INTEGERS
     {"integers", "avx2", avx2_integers::RunsHere, [] { integersWay = IntegersWay::Avx2; }},
 #endif
+    {"reals", "one-by-one", Always, [] { realsWay = RealsWay::OneByOne; }},
+#ifdef QUELVAR_REAL_WORDS
+    {"reals", "words", Always, [] { realsWay = RealsWay::Words; }},
+#endif
+#ifdef QUELVAR_DECIMAL_VECTORS
+    {"reals", "sse2", Always, [] { realsWay = RealsWay::Sse2; }},
+#endif
 };
 
 // Puts the widest way of `reader` that runs here in use.
@@ -73,6 +81,13 @@ IntegersWay integersWay = IntegersWay::Words;
 #else
 IntegerWay integerWay = IntegerWay::Bytes;
 IntegersWay integersWay = IntegersWay::OneByOne;
+#endif
+#if defined(QUELVAR_DECIMAL_VECTORS)
+RealsWay realsWay = RealsWay::Sse2;
+#elif defined(QUELVAR_REAL_WORDS)
+RealsWay realsWay = RealsWay::Words;
+#else
+RealsWay realsWay = RealsWay::OneByOne;
 #endif
 
 std::vector<std::string_view> WaysHere(std::string_view reader)

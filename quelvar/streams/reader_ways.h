@@ -30,6 +30,13 @@ extern IntegerWay integerWay;
 enum class IntegersWay : unsigned char { OneByOne, Words, Sse2, Avx2 };
 extern IntegersWay integersWay;
 
+// ReadReals' ways, narrowest first: "one-by-one" (ReadReal for each value),
+// then its loop through the buffer with ReadReal's own first step, "words"
+// (eight bytes a word) or "sse2" (sixteen bytes at once), as the build has
+// them. Whatever these do not take goes to ReadReal.
+enum class RealsWay : unsigned char { OneByOne, Words, Sse2 };
+extern RealsWay realsWay;
+
 // The names of `reader`'s ways that this build and processor run, narrowest
 // first; none for a reader of no such name.
 std::vector<std::string_view> WaysHere(std::string_view reader);

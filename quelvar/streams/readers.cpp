@@ -221,26 +221,25 @@ std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::stri
 {
 #ifdef QUELVAR_SSE2_DIGITS
     // The usual token through the buffer, the widest way, where its bytes
-    // are there to read. It calls nothing before it knows, and so keeps no
-    // registers for after a call; a current character yet to arrive is
-    // left to the others, which wait for it.
-    if (!pending_ && current_ != EndMarker && reader_ways::integerWay == IntegerWay::Sse2) {
+    // are there to read: at the current character, or after it when it is
+    // the one blank before the token on a stream that is not strict. It
+    // calls nothing before it knows, and keeps in registers no more than
+    // the calls' own arguments need; a current character yet to arrive,
+    // more blanks and any token it refuses go to the others.
+    if (!pending_ && current_ != EndMarker && reader_ways::integerWay == IntegerWay::Sse2 &&
+        end_ - next_ > sse2_digits::reach) {
         const unsigned char* p = next_ - 1;
-        while (!strict_ && p < end_ && IsBlank(*p))
-            ++p;
-        const bool negative = p < end_ && *p == '-';
+        if (!strict_)
+            p += integer_syntax::blankBytes.of[current_];
+        const bool negative = *p == '-';
         const unsigned char* digits = p + negative;
-        if (end_ - digits >= sse2_digits::reach) {
-            std::uint64_t magnitude = 0;
-            const std::uint64_t count = sse2_digits::Digits(digits, magnitude);
-            std::int64_t value = 0;
-            if (integer_syntax::IsUsual(digits, count, end_, negative, magnitude, min, max,
-                                        value)) {
-                current_ = digits[count];
-                next_ = digits + count + 1;
-                return value;
-            }
-            return ReadIntegerSlowly(*this, min, max, what);
+        std::uint64_t magnitude = 0;
+        const std::uint64_t count = sse2_digits::Digits(digits, magnitude);
+        std::int64_t value = 0;
+        if (integer_syntax::IsUsualWithin(digits, count, negative, magnitude, min, max, value)) {
+            current_ = digits[count];
+            next_ = digits + count + 1;
+            return value;
         }
     }
 #endif

@@ -525,6 +525,15 @@ public:
     // of range.
     double ReadReal(double min, double max, std::string_view what);
 
+    // `count` reals into `values`, as `count` calls of ReadReal would read
+    // them: the same values, verdicts and messages, the i-th value (i from
+    // 1) named `what` and "[i]". As ReadIntegers does, it reads all `count`
+    // of this stream before it returns, takes blanks between the values (on
+    // a strict stream exactly one space, and none before the first), and
+    // reads value by value on a stream read on demand.
+    void ReadReals(double* values, std::size_t count, double min, double max,
+                   std::string_view what);
+
     // The bytes up to the next line feed, which is consumed; a carriage
     // return right before the line feed is not part of the line. At the end
     // of the content, the last line without a line feed; a stream at its end
@@ -845,18 +854,22 @@ inline bool WithinTolerance(double expected, double found, double absolute, doub
 {
     if (expected == found)
         return true;
-    // A NaN fails every comparison, so neither size is at most the largest
-    // double then; nor is an infinity's.
+    // Sizes as the larger of a value and its negation: one instruction on
+    // most processors, with no library call. A NaN stays a NaN.
+    auto size = [](double value) {
+        const double negated = -value;
+        return negated < value ? value : negated;
+    };
     constexpr double largest = std::numeric_limits<double>::max();
-    double expectedSize = expected < 0 ? -expected : expected;
-    double foundSize = found < 0 ? -found : found;
-    if (!(expectedSize <= largest && foundSize <= largest))
-        return false;
     // The difference either way round is the same double; taken so, there
     // is no branch on which value is the larger.
-    double difference = expected - found;
-    difference = difference < 0 ? -difference : difference;
-    return difference <= absolute || difference <= relative * expectedSize;
+    const double difference = size(expected - found);
+    // A finite difference is one of two finite values, the usual case,
+    // which needs no test of either. Otherwise an infinity or a NaN fails,
+    // and two finite values whose difference overflows are still compared.
+    if (!(difference <= largest) && !(size(expected) <= largest && size(found) <= largest))
+        return false;
+    return difference <= absolute || difference <= relative * size(expected);
 }
 
 // Maps a to z to A to Z and leaves every other byte as it is.
@@ -874,12 +887,22 @@ public:
     // "name[0]", before the first Next.
     explicit IndexedName(std::string_view name);
 
-    // The next index.
-    void Next();
+    // The next index. Inline, as a checker counts once a value: the last
+    // digit goes up unless it is a 9, and the carry is a call of its own.
+    void Next()
+    {
+        char& last = text_[text_.size() - 2];
+        if (last != '9')
+            ++last;
+        else
+            Carry();
+    }
 
     std::string_view View() const { return text_; }
 
 private:
+    void Carry();
+
     std::string text_;
 };
 
