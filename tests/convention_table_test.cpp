@@ -99,6 +99,45 @@ TEST(ConventionTable, EachReadsItsCommandLineIntoTheRunSettings)
     quelvar::ReleaseSettings();
 }
 
+// Releasing the settings leaves each of them as a new run finds it, the
+// strings' memory returned: a name seen by one run is gone for the next.
+TEST(RunSettings, ReleasedAreAsNewWithTheirMemoryGone)
+{
+    const std::string longName(200, 'n');
+    quelvar::RunSettings& settings = quelvar::NewSettings();
+    settings.inputName = longName;
+    settings.outputName = longName;
+    settings.answerName = longName;
+    settings.resultName = longName;
+    settings.xmlResult = true;
+    settings.feedbackDirectory = longName;
+    settings.toContestantName = longName;
+    settings.extraArguments = {longName, longName};
+    settings.takesExtraArguments = false;
+    quelvar::ReleaseSettings();
+
+    const quelvar::RunSettings fresh;
+    const quelvar::RunSettings& released = quelvar::Settings();
+    const std::pair<const std::string*, const std::string*> names[] = {
+        {&released.inputName, &fresh.inputName},
+        {&released.outputName, &fresh.outputName},
+        {&released.answerName, &fresh.answerName},
+        {&released.resultName, &fresh.resultName},
+        {&released.feedbackDirectory, &fresh.feedbackDirectory},
+        {&released.toContestantName, &fresh.toContestantName},
+    };
+    for (const auto& [name, expected] : names) {
+        EXPECT_EQ(*name, *expected);
+        EXPECT_EQ(name->capacity(), expected->capacity());
+    }
+    EXPECT_EQ(released.xmlResult, fresh.xmlResult);
+    EXPECT_EQ(released.takesExtraArguments, fresh.takesExtraArguments);
+    EXPECT_TRUE(released.extraArguments.empty());
+    EXPECT_EQ(released.extraArguments.capacity(), fresh.extraArguments.capacity());
+    EXPECT_TRUE(quelvar::extraArguments.empty());
+    EXPECT_EQ(quelvar::resultFileName, "");
+}
+
 // The tables are found by the convention's value: each value must lead to
 // its own table, the input validators' too, which share a command line.
 TEST(ConventionTable, EachConventionIsFoundByItsValue)

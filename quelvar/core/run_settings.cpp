@@ -5,7 +5,7 @@
 
 #include <quelvar/quelvar.h>
 
-#include <utility>
+#include <new>
 
 namespace quelvar {
 
@@ -32,9 +32,12 @@ RunSettings& NewSettings()
 
 QUELVAR_ONCE_PER_RUN void ReleaseSettings()
 {
-    // Moved out rather than cleared, so that the strings' memory goes too.
-    RunSettings released = std::move(settings);
-    settings = RunSettings();
+    // Made anew in place rather than cleared, so that the strings' memory
+    // goes too; and not assigned a new one, whose member-by-member move of
+    // seven strings and a vector every checker would compile. The views
+    // above then refer to the new object's members.
+    settings.~RunSettings();
+    ::new (&settings) RunSettings();
 }
 
 }  // namespace quelvar
