@@ -223,9 +223,9 @@ std::int64_t InStream::ReadInteger(std::int64_t min, std::int64_t max, std::stri
     // The usual token through the buffer, the widest way, where its bytes
     // are there to read: at the current character, or after it when it is
     // the one blank before the token on a stream that is not strict. It
-    // calls nothing before it knows, and keeps in registers no more than
-    // the calls' own arguments need; a current character yet to arrive,
-    // more blanks and any token it refuses go to the others.
+    // calls nothing before it knows, and so keeps no registers for after a
+    // call; a current character yet to arrive, more blanks and any token it
+    // refuses go to the others.
     if (!pending_ && current_ != EndMarker && reader_ways::integerWay == IntegerWay::Sse2 &&
         end_ - next_ > sse2_digits::reach) {
         const unsigned char* p = next_ - 1;
