@@ -7,9 +7,6 @@
 // of ten are exact doubles and one division rounds their quotient correctly
 // (FLT_EVAL_METHOD 0); one without has up to 16, and its value is the
 // integer rounded once. Anything else is left to be read the long way.
-//
-// Two tokens, one of each file that compare-icpc compares, are read in one
-// pass: the last steps of summing the digits take both at once.
 #ifndef QUELVAR_DECIMAL_VECTORS_H
 #define QUELVAR_DECIMAL_VECTORS_H
 
@@ -157,54 +154,6 @@ inline const unsigned char* AfterSign(const unsigned char* bytes)
 inline __m128i Load(const unsigned char* bytes)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-}
-
-// Plain decimals at `answer` and `output`, of which `reach` bytes each must
-// be readable, each ending in a blank: true with both values, and in the
-// ends the first byte after each, when both are such; false for anything
-// else. The tests are joined into one, as a pair that fails them is rare.
-inline bool Pair(const unsigned char* answer, const unsigned char* output,
-                 const unsigned char*& answerEnd, const unsigned char*& outputEnd, double& expected,
-                 double& found)
-{
-    const unsigned char* answerDigits = AfterSign(answer);
-    const unsigned char* outputDigits = AfterSign(output);
-    const __m128i answerRaw = Load(answerDigits), outputRaw = Load(outputDigits);
-    const __m128i answerValues = _mm_sub_epi8(answerRaw, _mm_set1_epi8('0'));
-    const __m128i outputValues = _mm_sub_epi8(outputRaw, _mm_set1_epi8('0'));
-    const unsigned answerOthers = Others(answerValues), outputOthers = Others(outputValues);
-    const unsigned answerPoints = Points(answerRaw), outputPoints = Points(outputRaw);
-    const Shape a = ShapeOf(answerOthers, answerPoints);
-    __m128i answerMoved = FirstBytes(a.moved), answerKept = FirstBytes(a.end);
-    // Two numbers of a pair are mostly written alike, and then the shape of
-    // one is the other's.
-    Shape o = a;
-    __m128i outputMoved = answerMoved, outputKept = answerKept;
-    if (outputOthers != answerOthers || outputPoints != answerPoints) {
-        o = ShapeOf(outputOthers, outputPoints);
-        outputMoved = FirstBytes(o.moved);
-        outputKept = FirstBytes(o.end);
-    }
-    // The fours of both tokens side by side, into eights, and into the 16
-    // places of each, all at once.
-    const __m128i eights =
-        _mm_madd_epi16(_mm_packs_epi32(Fours(Places(answerValues, answerMoved, answerKept)),
-                                       Fours(Places(outputValues, outputMoved, outputKept))),
-                       _mm_set_epi16(1, 10000, 1, 10000, 1, 10000, 1, 10000));
-    const __m128i places = _mm_add_epi64(_mm_mul_epu32(eights, _mm_set1_epi64x(100000000)),
-                                         _mm_srli_epi64(eights, 32));
-    const std::uint64_t answerInteger =
-        Integer(static_cast<std::uint64_t>(_mm_cvtsi128_si64(places)), a);
-    const std::uint64_t outputInteger = Integer(
-        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(places, places))), o);
-    if (!(a.digits & o.digits & tables.blank[answerDigits[a.end]] &
-          tables.blank[outputDigits[o.end]]))
-        return false;
-    expected = Value(answerInteger, *answer, a);
-    found = Value(outputInteger, *output, o);
-    answerEnd = answerDigits + a.end;
-    outputEnd = outputDigits + o.end;
-    return true;
 }
 
 // A plain decimal at `bytes`, of which `reach` must be readable, that ends
