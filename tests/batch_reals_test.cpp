@@ -2,6 +2,7 @@
 // (reader_probe.cpp): a batch of N says what N calls of ReadReal say, named
 // x[1] to x[N], through each of ReadReals' ways, from a file and through a
 // pipe, on streams that are strict and that are not.
+#include "batch_ways.h"
 #include "harness.h"
 #include "streams/reader_ways.h"
 
@@ -112,29 +113,9 @@ TEST(ReadReals, SayWhatReadRealSaysOfEachValue)
             const std::string batch = start + Batch("x", count, bounds);
             const std::string where =
                 (strict ? "strict, round " : "round ") + std::to_string(round);
-            for (std::string_view way : quelvar::reader_ways::WaysHere("reals")) {
-                harness::SetEnvironment("READER_PROBE_WAYS", "reals=" + std::string(way));
-                harness::Verdict verdict =
-                    harness::RunVerifier(READER_PROBE, {batch, output, ""}, ResultForm::None);
-                EXPECT_EQ(verdict.out, expected.out) << way << ", " << where;
-                EXPECT_EQ(verdict.exitCode, expected.exitCode) << way << ", " << where;
-#ifndef _WIN32
-                harness::Scratch scratch;
-                scratch.Write("in.txt", batch);
-                scratch.Write("ans.txt", "");
-                harness::Run run;
-                {
-                    harness::FifoWriter feeder(scratch.Path("out.txt"), output);
-                    run = harness::RunProgram(READER_PROBE, {"in.txt", "out.txt", "ans.txt"},
-                                              scratch.Dir());
-                }
-                EXPECT_EQ(run.out, expected.out) << way << " through a pipe, " << where;
-                EXPECT_EQ(run.exitCode, expected.exitCode) << way << " through a pipe, " << where;
-#endif
-            }
+            batch_ways::ExpectEveryWayToSay(READER_PROBE, "reals", batch, output, expected, where);
         }
     }
-    harness::SetEnvironment("READER_PROBE_WAYS", "");
 }
 
 // Reals of 1 to 19 significant digits, a point at every place among them

@@ -1,6 +1,7 @@
 // The readers of numbers and lines through a verifier that runs them
 // (reader_probe.cpp): which tokens each takes, what it says of the others,
 // and where it says they are, under each convention.
+#include "batch_ways.h"
 #include "harness.h"
 #include "reader_probe_ways.h"
 
@@ -368,27 +369,9 @@ TEST(ReadIntegers, SayWhatReadIntegerSaysOfEachValue)
                                       std::to_string(count) + " -1000 1000 x out";
             const std::string where =
                 (strict ? "strict, round " : "round ") + std::to_string(round);
-            for (std::string_view way : quelvar::reader_ways::WaysHere("integers")) {
-                harness::SetEnvironment("READER_PROBE_WAYS", "integers=" + std::string(way));
-                harness::Verdict verdict =
-                    harness::RunVerifier(READER_PROBE, {batch, output, ""}, ResultForm::None);
-                EXPECT_EQ(verdict.out, expected.out) << way << ", " << where;
-                EXPECT_EQ(verdict.exitCode, expected.exitCode) << way << ", " << where;
-#ifndef _WIN32
-                harness::Scratch scratch;
-                scratch.Write("in.txt", batch);
-                scratch.Write("ans.txt", "");
-                harness::Run run;
-                {
-                    harness::FifoWriter feeder(scratch.Path("out.txt"), output);
-                    run = harness::RunProgram(READER_PROBE, {"in.txt", "out.txt", "ans.txt"},
-                                              scratch.Dir());
-                }
-                EXPECT_EQ(run.out, expected.out) << way << " through a pipe, " << where;
-#endif
-            }
+            batch_ways::ExpectEveryWayToSay(READER_PROBE, "integers", batch, output, expected,
+                                            where);
         }
-        harness::SetEnvironment("READER_PROBE_WAYS", "");
     }
 }
 
